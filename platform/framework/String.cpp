@@ -1,0 +1,87 @@
+#include "String.h"
+
+#include "StringTable.h"
+
+#include <cstdarg>
+#include <cstdio>
+
+int CString::Find(char ch, int start) const
+{
+    if (start < 0 || start >= GetLength())
+        return -1;
+    const auto at = m_data.find(ch, static_cast<std::size_t>(start));
+    return at == std::string::npos ? -1 : static_cast<int>(at);
+}
+
+int CString::Find(LPCTSTR sub, int start) const
+{
+    if (start < 0 || start > GetLength())
+        return -1;
+    const auto at = m_data.find(sub, static_cast<std::size_t>(start));
+    return at == std::string::npos ? -1 : static_cast<int>(at);
+}
+
+CString CString::Mid(int first, int count) const
+{
+    if (first < 0)
+        first = 0;
+    if (count < 0 || first >= GetLength())
+        return CString();
+    return CString(m_data.substr(static_cast<std::size_t>(first), static_cast<std::size_t>(count)));
+}
+
+CString CString::Mid(int first) const
+{
+    return Mid(first, GetLength());
+}
+
+CString CString::Left(int count) const
+{
+    return Mid(0, count);
+}
+
+CString CString::Right(int count) const
+{
+    if (count >= GetLength())
+        return *this;
+    return count <= 0 ? CString() : Mid(GetLength() - count);
+}
+
+int CString::Replace(LPCTSTR oldText, LPCTSTR newText)
+{
+    const std::string_view from(oldText);
+    if (from.empty())
+        return 0;
+    const std::string_view to(newText);
+    int replaced = 0;
+    for (std::size_t at = m_data.find(from); at != std::string::npos; at = m_data.find(from, at + to.size())) {
+        m_data.replace(at, from.size(), to);
+        ++replaced;
+    }
+    return replaced;
+}
+
+void CString::Format(LPCTSTR format, ...)
+{
+    va_list args;
+    va_start(args, format);
+    va_list measure;
+    va_copy(measure, args);
+    const int length = std::vsnprintf(nullptr, 0, format, measure);
+    va_end(measure);
+    if (length < 0) {
+        va_end(args);
+        m_data.clear();
+        return;
+    }
+    m_data.resize(static_cast<std::size_t>(length));
+    std::vsnprintf(m_data.data(), m_data.size() + 1, format, args);
+    va_end(args);
+}
+
+BOOL CString::LoadString(UINT id)
+{
+    const char* text = AfxFindString(id);
+    m_data = text ? text : "";
+    return text != nullptr;
+}

@@ -1,0 +1,23 @@
+#pragma once
+// CView: a window that shows a document.
+
+#include "Wnd.h"
+
+class CDocument;
+
+class CView : public CWnd
+{
+    DECLARE_DYNAMIC(CView)
+
+public:
+    CView() = default;
+    ~CView() override;
+
+    CDocument* GetDocument() const { return m_pDocument; }
+
+    // Called once, after the document was made new or opened, before the view is first shown.
+    virtual void OnInitialUpdate();
+    virtual void OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint);
+
+    CDocument* m_pDocument = nullptr;
+};
