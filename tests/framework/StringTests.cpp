@@ -1,0 +1,113 @@
+// The string and list operations the program's procedures rely on.
+
+#include "platform/framework/String.h"
+#include "platform/framework/StringList.h"
+#include "platform/framework/StringTable.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+TEST(CStringFind, FindsFromTheStartIndexAndAnswersMinusOneAtTheEnd)
+{
+    const CString text("a\tb\t");
+    struct Case
+    {
+        int start;
+        int expected;
+    } cases[] = {{0, 1}, {1, 1}, {2, 3}, {4, -1}, {5, -1}, {-1, -1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.start);
+        EXPECT_EQ(text.Find('\t', c.start), c.expected);
+    }
+    EXPECT_EQ(CString().Find('\t', 0), -1);
+}
+
+TEST(CStringMid, TakesStartAndCount)
+{
+    const CString text("abcdef");
+    EXPECT_EQ(text.Mid(2, 3), "cde");
+    EXPECT_EQ(text.Mid(4, 10), "ef");
+    EXPECT_EQ(text.Mid(6, 1), "");
+    EXPECT_EQ(text.Mid(1, 0), "");
+    EXPECT_EQ(text.Mid(3), "def");
+}
+
+TEST(CStringFormat, FormatsSignedDecimals)
+{
+    CString text;
+    text.Format("Reading line %d/%d", 11, 11);
+    EXPECT_EQ(text, "Reading line 11/11");
+    text.Format("%d", -2147483647 - 1);
+    EXPECT_EQ(text, "-2147483648");
+    text.Format("%s", std::string(5000, 'x').c_str());
+    EXPECT_EQ(text.GetLength(), 5000);
+}
+
+TEST(CStringBytes, KeepsEveryByte)
+{
+    const std::string bytes("\xff\x00\x1a\r", 4);
+    const CString text(bytes.data(), 4);
+    EXPECT_EQ(text.GetLength(), 4);
+    EXPECT_EQ(text.str(), bytes);
+}
+
+TEST(FormatString, ReplacesPlaceholdersOnce)
+{
+    CString text;
+    AfxFormatString1(text, 61858, "/tmp/%2 and %1.txt");
+    EXPECT_EQ(text, "/tmp/%2 and %1.txt was not found.");
+    AfxFormatString2(text, 61714, "0", "100");
+    EXPECT_EQ(text, "Please enter an integer between 0 and 100.");
+}
+
+TEST(CStringListWalk, HandsOutCopiesInOrder)
+{
+    CStringList list(10);
+    EXPECT_EQ(list.GetHeadPosition(), nullptr);
+    const std::string big(3 << 20, 'b'); // larger than a storage block
+    list.AddTail("first");
+    list.AddTail("");
+    list.AddTail(CString(big));
+    list.AddTail("last");
+    EXPECT_EQ(list.GetCount(), 4);
+
+    std::vector<std::string> walked;
+    for (POSITION position = list.GetHeadPosition(); position;)
+        walked.push_back(list.GetNext(position).str());
+    EXPECT_EQ(walked, (std::vector<std::string>{"first", "", big, "last"}));
+
+    std::vector<std::string> ranged;
+    for (std::string_view line : list)
+        ranged.emplace_back(line);
+    EXPECT_EQ(ranged, walked);
+
+    list.RemoveAll();
+    EXPECT_TRUE(list.IsEmpty());
+    EXPECT_EQ(list.GetHeadPosition(), nullptr);
+    list.AddTail("again");
+    EXPECT_EQ(list.GetHead(), "again");
+}
+
+TEST(CStringListStorage, ManyLinesStayIntact)
+{
+    CStringList list;
+    for (int i = 0; i < 200000; ++i) {
+        CString line;
+        line.Format("%d\t%s", i, std::string(static_cast<std::size_t>(i % 50), 'x').c_str());
+        list.AddTail(line);
+    }
+    int i = 0;
+    for (std::string_view line : list) {
+        CString expected;
+        expected.Format("%d\t%s", i, std::string(static_cast<std::size_t>(i % 50), 'x').c_str());
+        ASSERT_EQ(line, expected.view());
+        ++i;
+    }
+    EXPECT_EQ(i, 200000);
+}
+
+} // namespace
