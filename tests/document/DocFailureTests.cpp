@@ -1,6 +1,7 @@
 // File errors: the standard message with the path, FALSE, and nothing lost.
 
 #include "document/Doc.h"
+#include "platform/framework/FileException.h"
 #include "platform/framework/StdioFile.h"
 #include "platform/gridkit/GXGridParam.h"
 #include "support/MessageBoxRecorder.h"
@@ -109,22 +110,32 @@ TEST(DocOpenFailure, TooManyOpenFiles)
     const std::string path = dir / "table.txt";
     WriteBytes(path, "a\n");
 
+    // Everything the open needs besides the file is made first: with no descriptor left, only the file's
+    // own open may fail. (Opening the file once before also lets a sanitizer build check its types while
+    // it still has descriptors.)
+    CDoc doc;
+    MessageBoxRecorder boxes;
+    CStdioFile(path.c_str(), CFile::modeRead).Close();
+    try {
+        CFileException::Throw(CFileException::none, 0, "");
+    } catch (CFileException* e) {
+        e->Delete();
+    }
     rlimit saved{};
     ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &saved), 0);
-    std::vector<int> fds;
     rlimit tight = saved;
     tight.rlim_cur = 64;
     ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &tight), 0);
+    std::vector<int> fds;
     for (int fd; (fd = ::open("/dev/null", O_RDONLY)) >= 0;)
         fds.push_back(fd);
-    CDoc doc;
-    const Outcome outcome = OpenDoc(doc, path);
+    const BOOL result = doc.OnOpenDocument(path.c_str());
     for (int fd : fds)
         ::close(fd);
     ::setrlimit(RLIMIT_NOFILE, &saved);
 
-    EXPECT_FALSE(outcome.result);
-    EXPECT_EQ(outcome.texts,
+    EXPECT_FALSE(result);
+    EXPECT_EQ(boxes.texts(),
               std::vector<std::string>{path + " could not be opened because there are too many open files."});
 }
 
