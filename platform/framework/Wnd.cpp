@@ -4,6 +4,107 @@
 
 IMPLEMENT_DYNAMIC(CWnd, CCmdTarget)
 
+CWnd::~CWnd()
+{
+    Detach();
+}
+
+void CWnd::Attach(HWND hWnd)
+{
+    Detach();
+    m_hWnd = hWnd;
+    if (!m_hWnd)
+        return;
+    m_hWnd->Bind(wxEVT_SIZE, &CWnd::OnToolkitSize, this);
+    m_hWnd->Bind(wxEVT_DESTROY, &CWnd::OnToolkitDestroy, this);
+}
+
+HWND CWnd::Detach()
+{
+    HWND hWnd = m_hWnd;
+    if (hWnd) {
+        hWnd->Unbind(wxEVT_SIZE, &CWnd::OnToolkitSize, this);
+        hWnd->Unbind(wxEVT_DESTROY, &CWnd::OnToolkitDestroy, this);
+    }
+    m_hWnd = nullptr;
+    return hWnd;
+}
+
+void CWnd::OnToolkitSize(wxSizeEvent& event)
+{
+    event.Skip(); // the toolkit lays the window out as well
+    const wxSize size = m_hWnd->GetClientSize();
+    LRESULT result = 0;
+    OnWndMsg(WM_SIZE, SIZE_RESTORED, MAKELPARAM(size.GetWidth(), size.GetHeight()), &result);
+}
+
+void CWnd::OnToolkitDestroy(wxWindowDestroyEvent& event)
+{
+    event.Skip();
+    if (event.GetEventObject() != m_hWnd)
+        return; // a child window going
+    m_hWnd = nullptr;
+    PostNcDestroy();
+}
+
+int CWnd::OnCreate(LPCREATESTRUCT)
+{
+    return 0;
+}
+
+void CWnd::OnSize(UINT, int, int) {}
+
+BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult)
+{
+    for (const AFX_MSGMAP* map = GetMessageMap(); map;
+         map = map->pfnGetBaseMap ? map->pfnGetBaseMap() : nullptr) {
+        const AFX_MSGMAP_ENTRY* entry = FindMessageEntry(map->lpEntries, message, 0, 0);
+        if (!entry)
+            continue;
+        LRESULT result = 0;
+        switch (entry->nSig) {
+        case AfxSig_vwii:
+            (this->*reinterpret_cast<void (CWnd::*)(UINT, int, int)>(entry->pfn))(
+                static_cast<UINT>(wParam), LOWORD(lParam), HIWORD(lParam));
+            break;
+        case AfxSig_is:
+            result = (this->*reinterpret_cast<int (CWnd::*)(LPCREATESTRUCT)>(entry->pfn))(
+                reinterpret_cast<LPCREATESTRUCT>(lParam));
+            break;
+        case AfxSig_vv_msg:
+            (this->*entry->pfn)();
+            break;
+        default:
+            return FALSE;
+        }
+        if (pResult)
+            *pResult = result;
+        return TRUE;
+    }
+    return FALSE;
+}
+
+BOOL CWnd::ShowWindow(int nCmdShow)
+{
+    if (!m_hWnd)
+        return FALSE;
+    const bool wasVisible = m_hWnd->IsShown();
+    m_hWnd->Show(nCmdShow != SW_HIDE);
+    return wasVisible;
+}
+
+BOOL CWnd::IsWindowVisible() const
+{
+    return m_hWnd && m_hWnd->IsShown();
+}
+
+BOOL CWnd::DestroyWindow()
+{
+    if (!m_hWnd)
+        return FALSE;
+    return m_hWnd->Destroy(); // the destroy event ends in PostNcDestroy
+}
+
 void CWnd::Invalidate(BOOL bErase)
 {
     InvalidateRect(m_hWnd, nullptr, bErase);
