@@ -1,8 +1,21 @@
 #include "View.h"
 
+#include "CreateContext.h"
 #include "Document.h"
 
 IMPLEMENT_DYNAMIC(CView, CWnd)
+
+BEGIN_MESSAGE_MAP(CView, CWnd)
+    ON_WM_CREATE()
+END_MESSAGE_MAP()
+
+int CView::OnCreate(LPCREATESTRUCT lpCreateStruct)
+{
+    auto* context = static_cast<CCreateContext*>(lpCreateStruct->lpCreateParams);
+    if (context && context->m_pCurrentDoc)
+        context->m_pCurrentDoc->AddView(this);
+    return 0;
+}
 
 CView::~CView()
 {

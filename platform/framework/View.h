@@ -20,4 +20,11 @@ public:
     virtual void OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint);
 
     CDocument* m_pDocument = nullptr;
+
+protected:
+    // Joins the document named in the creation context.
+    int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    // The view object goes with its window.
+    void PostNcDestroy() override { delete this; }
+    DECLARE_MESSAGE_MAP()
 };

@@ -1,5 +1,6 @@
 #include "Wnd.h"
 
+#include <wx/panel.h>
 #include <wx/window.h>
 
 IMPLEMENT_DYNAMIC(CWnd, CCmdTarget)
@@ -45,6 +46,32 @@ void CWnd::OnToolkitDestroy(wxWindowDestroyEvent& event)
         return; // a child window going
     m_hWnd = nullptr;
     PostNcDestroy();
+}
+
+BOOL CWnd::Create(LPCTSTR, LPCTSTR lpszWindowName, DWORD dwStyle, const RECT& rect, CWnd* pParentWnd,
+                  UINT nID, CCreateContext* pContext)
+{
+    HWND window = CreateToolkitWindow(pParentWnd ? pParentWnd->m_hWnd : nullptr, nID, rect, dwStyle);
+    if (!window)
+        return FALSE;
+    Attach(window);
+    CREATESTRUCT create{pContext, pParentWnd ? pParentWnd->m_hWnd : nullptr, static_cast<LONG>(dwStyle),
+                        lpszWindowName};
+    LRESULT result = 0;
+    if (OnWndMsg(WM_CREATE, 0, reinterpret_cast<LPARAM>(&create), &result) && result == -1) {
+        Detach();
+        window->Destroy();
+        return FALSE;
+    }
+    return TRUE;
+}
+
+HWND CWnd::CreateToolkitWindow(HWND parent, UINT nID, const RECT& rect, DWORD)
+{
+    if (!parent)
+        return nullptr;
+    return new wxPanel(parent, static_cast<wxWindowID>(nID), wxPoint(rect.left, rect.top),
+                       wxSize(rect.right - rect.left, rect.bottom - rect.top));
 }
 
 int CWnd::OnCreate(LPCREATESTRUCT)

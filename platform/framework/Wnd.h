@@ -4,6 +4,7 @@
 
 #include "CmdTarget.h"
 
+struct CCreateContext;
 class wxSizeEvent;
 class wxWindowDestroyEvent;
 
@@ -18,6 +19,10 @@ public:
     CWnd& operator=(const CWnd&) = delete;
 
     HWND GetSafeHwnd() const { return m_hWnd; }
+    // Makes the window as a child of the parent's window (a top-level window without one) and sends it
+    // WM_CREATE; a handler that answers -1 destroys it again and makes Create fail.
+    virtual BOOL Create(LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle, const RECT& rect,
+                        CWnd* pParentWnd, UINT nID, CCreateContext* pContext = nullptr);
     // Makes this object stand for the window: its size, and its destruction, reach the message map.
     void Attach(HWND hWnd);
     HWND Detach();
@@ -34,6 +39,8 @@ public:
     HWND m_hWnd = nullptr;
 
 protected:
+    // Makes the toolkit window that this object stands for; each kind of window makes its own.
+    virtual HWND CreateToolkitWindow(HWND parent, UINT nID, const RECT& rect, DWORD dwStyle);
     int OnCreate(LPCREATESTRUCT lpCreateStruct);
     void OnSize(UINT nType, int cx, int cy);
     // Runs after the window is gone; frames and views delete themselves here.
