@@ -55,6 +55,7 @@ BOOL CWnd::Create(LPCTSTR, LPCTSTR lpszWindowName, DWORD dwStyle, const RECT& re
     if (!window)
         return FALSE;
     Attach(window);
+    m_nID = nID;
     CREATESTRUCT create{pContext, pParentWnd ? pParentWnd->m_hWnd : nullptr, static_cast<LONG>(dwStyle),
                         lpszWindowName};
     LRESULT result = 0;
@@ -66,11 +67,12 @@ BOOL CWnd::Create(LPCTSTR, LPCTSTR lpszWindowName, DWORD dwStyle, const RECT& re
     return TRUE;
 }
 
-HWND CWnd::CreateToolkitWindow(HWND parent, UINT nID, const RECT& rect, DWORD)
+HWND CWnd::CreateToolkitWindow(HWND parent, UINT, const RECT& rect, DWORD)
 {
     if (!parent)
         return nullptr;
-    return new wxPanel(parent, static_cast<wxWindowID>(nID), wxPoint(rect.left, rect.top),
+    // The framework's window ids lie above the toolkit's range of window ids, so they stay with the CWnd.
+    return new wxPanel(parent, wxID_ANY, wxPoint(rect.left, rect.top),
                        wxSize(rect.right - rect.left, rect.bottom - rect.top));
 }
 

@@ -36,6 +36,8 @@ public:
     // Looks the window message up in the message map and calls its handler; FALSE when there is none.
     virtual BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult);
 
+    UINT GetDlgCtrlID() const { return m_nID; }
+
     HWND m_hWnd = nullptr;
 
 protected:
@@ -47,6 +49,7 @@ protected:
     virtual void PostNcDestroy() {}
 
 private:
+    UINT m_nID = 0;
     void OnToolkitSize(wxSizeEvent& event);
     void OnToolkitDestroy(wxWindowDestroyEvent& event);
 };

@@ -5,9 +5,17 @@
 #include <wx/app.h>
 #include <wx/init.h>
 
+#include <cstdio>
+
 int main(int argc, char** argv)
 {
     testing::InitGoogleTest(&argc, argv);
+    // A failed toolkit assertion fails the test instead of waiting on a dialog.
+    wxSetAssertHandler([](const wxString& file, int line, const wxString& func, const wxString& cond,
+                          const wxString& msg) {
+        ADD_FAILURE() << "wx assertion at " << file.utf8_str() << ":" << line << " in " << func.utf8_str()
+                      << ": " << cond.utf8_str() << " " << msg.utf8_str();
+    });
     wxApp::SetInstance(new wxApp);
     if (!wxEntryStart(argc, argv))
         return 2;
