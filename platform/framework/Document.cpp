@@ -1,6 +1,7 @@
 #include "Document.h"
 
 #include "View.h"
+#include "WinApp.h"
 
 #include <algorithm>
 
@@ -18,7 +19,7 @@ void CDocument::SetTitle(LPCTSTR title)
     m_strTitle = title;
 }
 
-void CDocument::SetPathName(LPCTSTR pathName, BOOL)
+void CDocument::SetPathName(LPCTSTR pathName, BOOL bAddToMRU)
 {
     m_strPathName = pathName;
     CString name(pathName);
@@ -29,6 +30,8 @@ void CDocument::SetPathName(LPCTSTR pathName, BOOL)
         return last;
     }();
     SetTitle(name.Mid(slash + 1));
+    if (CWinApp* app = AfxGetApp(); app && bAddToMRU)
+        app->AddToRecentFileList(pathName);
 }
 
 void CDocument::AddView(CView* view)

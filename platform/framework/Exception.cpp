@@ -1,6 +1,9 @@
 #include "Exception.h"
 
+#include "FrameworkIds.h"
 #include "MessageBox.h"
+
+#include <new>
 
 IMPLEMENT_DYNAMIC(CException, CObject)
 IMPLEMENT_DYNAMIC(CNotSupportedException, CException)
@@ -27,4 +30,19 @@ int CException::ReportError(UINT nType, UINT nMessageID) const
 void AfxThrowNotSupportedException()
 {
     throw new CNotSupportedException;
+}
+
+BOOL AfxReportCurrentException()
+{
+    try {
+        throw;
+    } catch (CException* exception) {
+        exception->ReportError();
+        exception->Delete();
+    } catch (const std::bad_alloc&) {
+        AfxMessageBox(AFX_IDS_MEMORY_EXCEPTION, MB_OK | MB_ICONEXCLAMATION);
+    } catch (...) {
+        return FALSE;
+    }
+    return TRUE;
 }

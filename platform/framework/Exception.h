@@ -23,3 +23,9 @@ class CNotSupportedException : public CException
 
 // Raises a CNotSupportedException.
 [[noreturn]] void AfxThrowNotSupportedException();
+
+// Reports the exception being handled (call it inside a catch block) the way the framework's dispatch
+// does and the program goes on: a CException* with its standard message, then freed; running out of memory
+// (std::bad_alloc, the class library's memory exception) with "Out of memory.". FALSE, and nothing shown,
+// for any other exception.
+BOOL AfxReportCurrentException();

@@ -7,11 +7,28 @@
 constexpr UINT AFX_IDS_APP_TITLE = 57344;
 constexpr UINT AFX_IDS_IDLEMESSAGE = 57345;
 
+// Commands that the class library handles or sends
+constexpr UINT ID_SEPARATOR = 0;
+constexpr UINT ID_FILE_PRINT_DIRECT = 57608;
+constexpr UINT ID_FILE_MRU_FILE1 = 57616;
+constexpr UINT ID_FILE_MRU_FILE10 = 57625;
+constexpr UINT ID_FILE_MRU_FILE16 = 57631;
+constexpr UINT ID_APP_EXIT = 57665;
+
+// Status bar indicators (their strings are the program's)
+constexpr UINT ID_INDICATOR_CAPS = 59137;
+constexpr UINT ID_INDICATOR_NUM = 59138;
+constexpr UINT ID_INDICATOR_SCRL = 59139;
+
+// Window identifier of the status bar
+constexpr UINT AFX_IDW_STATUS_BAR = 59393;
+
 // The class library's own strings
 constexpr UINT AFX_IDS_OPENFILE = 0xF000;
 constexpr UINT AFX_IDS_SAVEFILE = 0xF001;
 constexpr UINT AFX_IDS_ALLFILTER = 0xF002;
 constexpr UINT AFX_IDS_UNTITLED = 0xF003;
+constexpr UINT AFX_IDS_MEMORY_EXCEPTION = 0xF006;
 constexpr UINT AFX_IDP_ASK_TO_SAVE = 0xF103;
 constexpr UINT AFX_IDP_UNREG_DONE = 0xF10C;
 constexpr UINT AFX_IDP_PARSE_INT = 61712;

@@ -15,6 +15,7 @@ std::unordered_map<UINT, const char*>& Table()
         {AFX_IDS_SAVEFILE, "Save As"},
         {AFX_IDS_ALLFILTER, "All Files (*.*)"},
         {AFX_IDS_UNTITLED, "Untitled"},
+        {AFX_IDS_MEMORY_EXCEPTION, "Out of memory."},
         {AFX_IDP_ASK_TO_SAVE, "Save changes to %1?"},
         {AFX_IDP_UNREG_DONE, "System registry entries have been removed and the INI file (if any) was deleted."},
         {AFX_IDP_PARSE_INT, "Please enter an integer."},

@@ -1,0 +1,215 @@
+#include "StatusBar.h"
+
+#include "TextCodec.h"
+
+#include <wx/frame.h>
+#include <wx/statusbr.h>
+#include <wx/utils.h>
+
+IMPLEMENT_DYNAMIC(CStatusBar, CWnd)
+
+namespace {
+
+constexpr auto kPaintInterval = std::chrono::milliseconds(30);
+constexpr int kIndicatorPadding = 12; // pixels beside an indicator's text
+
+bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+// "Reading line 5/11" and "Reading line 10/11" are the same message with other numbers.
+bool SameBesidesDigits(std::string_view a, std::string_view b)
+{
+    std::size_t i = 0;
+    std::size_t j = 0;
+    for (;;) {
+        while (i < a.size() && IsDigit(a[i]))
+            ++i;
+        while (j < b.size() && IsDigit(b[j]))
+            ++j;
+        if (i == a.size() || j == b.size())
+            return i == a.size() && j == b.size();
+        if (a[i] != b[j])
+            return false;
+        ++i;
+        ++j;
+    }
+}
+
+// The lock key an indicator pane follows, or WXK_NONE.
+wxKeyCode LockKey(UINT nID)
+{
+    switch (nID) {
+    case ID_INDICATOR_CAPS:
+        return WXK_CAPITAL;
+    case ID_INDICATOR_NUM:
+        return WXK_NUMLOCK;
+    case ID_INDICATOR_SCRL:
+        return WXK_SCROLL;
+    default:
+        return WXK_NONE;
+    }
+}
+
+} // namespace
+
+// One message pane from the start, so that a bar without indicators or window still keeps its text.
+CStatusBar::CStatusBar() : m_panes(1), m_clock([] { return std::chrono::steady_clock::now(); }) {}
+
+CStatusBar::~CStatusBar()
+{
+    if (m_hWnd) {
+        HWND window = m_hWnd;
+        m_hWnd = nullptr;
+        window->Destroy();
+    }
+}
+
+wxStatusBar* CStatusBar::Bar() const
+{
+    return static_cast<wxStatusBar*>(m_hWnd);
+}
+
+BOOL CStatusBar::Create(CWnd* pParentWnd, DWORD dwStyle, UINT nID)
+{
+    if (m_hWnd || !pParentWnd || !pParentWnd->GetSafeHwnd())
+        return FALSE;
+    wxWindow* parent = pParentWnd->GetSafeHwnd();
+    auto* bar = new wxStatusBar(parent, wxID_ANY, wxSTB_DEFAULT_STYLE);
+    m_hWnd = bar;
+    m_nID = nID;
+    bar->Bind(wxEVT_IDLE, [this](wxIdleEvent& event) {
+        OnIdle();
+        event.Skip();
+    });
+    // The frame destroys the window with itself; the object goes on without one.
+    bar->Bind(wxEVT_DESTROY, [this, bar](wxWindowDestroyEvent& event) {
+        if (event.GetEventObject() == bar)
+            m_hWnd = nullptr;
+        event.Skip();
+    });
+    if (!(dwStyle & WS_VISIBLE))
+        bar->Hide();
+    if (auto* frame = wxDynamicCast(parent, wxFrame))
+        frame->SetStatusBar(bar);
+    ApplyPanes();
+    return TRUE;
+}
+
+BOOL CStatusBar::SetIndicators(const UINT* lpIDArray, int nIDCount)
+{
+    if (!lpIDArray || nIDCount < 1)
+        return FALSE;
+    std::vector<Pane> panes(static_cast<std::size_t>(nIDCount));
+    for (std::size_t i = 0; i < panes.size(); ++i) {
+        Pane& pane = panes[i];
+        pane.nID = lpIDArray[i];
+        if (pane.nID == ID_SEPARATOR)
+            continue;
+        if (!pane.strIndicator.LoadString(pane.nID))
+            return FALSE;
+        pane.strText = pane.strIndicator;
+    }
+    m_panes = std::move(panes);
+    if (m_hWnd)
+        ApplyPanes();
+    return TRUE;
+}
+
+void CStatusBar::ApplyPanes()
+{
+    wxStatusBar* bar = Bar();
+    const int count = GetCount();
+    std::vector<int> widths;
+    std::vector<int> styles;
+    for (int i = 0; i < count; ++i) {
+        const Pane& pane = m_panes[static_cast<std::size_t>(i)];
+        if (i == 0 && pane.nID == ID_SEPARATOR) {
+            widths.push_back(-1);
+            styles.push_back(wxSB_FLAT);
+        } else {
+            widths.push_back(bar->GetTextExtent(AfxDecodeText(pane.strIndicator.view())).x + kIndicatorPadding);
+            styles.push_back(wxSB_SUNKEN);
+        }
+    }
+    bar->SetFieldsCount(count, widths.data());
+    bar->SetStatusStyles(count, styles.data());
+    Paint(/*bAllPanes=*/true);
+}
+
+UINT CStatusBar::GetItemID(int nIndex) const
+{
+    return nIndex >= 0 && nIndex < GetCount() ? m_panes[static_cast<std::size_t>(nIndex)].nID : ID_SEPARATOR;
+}
+
+CString CStatusBar::GetPaneText(int nIndex) const
+{
+    return nIndex >= 0 && nIndex < GetCount() ? m_panes[static_cast<std::size_t>(nIndex)].strText : CString();
+}
+
+BOOL CStatusBar::SetPaneText(int nIndex, LPCTSTR lpszNewText, BOOL bUpdate)
+{
+    if (nIndex < 0 || nIndex >= GetCount())
+        return FALSE;
+    Pane& pane = m_panes[static_cast<std::size_t>(nIndex)];
+    pane.strText = lpszNewText;
+    if (m_textHook)
+        m_textHook(nIndex, pane.strText);
+    if (!m_hWnd)
+        return TRUE;
+    if (bUpdate && !IsThrottled(pane, pane.strText))
+        Paint();
+    else
+        m_bPaintPending = true;
+    return TRUE;
+}
+
+bool CStatusBar::IsThrottled(const Pane& pane, const CString& text) const
+{
+    return m_clock() - m_lastPaint < kPaintInterval && SameBesidesDigits(pane.strShown.view(), text.view());
+}
+
+void CStatusBar::Paint(bool bAllPanes)
+{
+    wxStatusBar* bar = Bar();
+    m_bPaintPending = false;
+    if (!bar)
+        return;
+    bool painted = false;
+    for (std::size_t i = 0; i < m_panes.size(); ++i) {
+        Pane& pane = m_panes[i];
+        if (!bAllPanes && pane.strText == pane.strShown)
+            continue;
+        bar->SetStatusText(AfxDecodeText(pane.strText.view()), static_cast<int>(i));
+        pane.strShown = pane.strText;
+        painted = true;
+        if (m_paintHook)
+            m_paintHook(static_cast<int>(i), pane.strText);
+    }
+    if (!painted)
+        return;
+    bar->Update();
+    m_lastPaint = m_clock();
+}
+
+void CStatusBar::OnIdle()
+{
+    UpdateLockKeys();
+    if (m_bPaintPending)
+        Paint();
+}
+
+void CStatusBar::UpdateLockKeys()
+{
+    for (Pane& pane : m_panes) {
+        const wxKeyCode key = LockKey(pane.nID);
+        if (key == WXK_NONE)
+            continue;
+        const CString text = wxGetKeyState(key) ? pane.strIndicator : CString();
+        if (pane.strText != text) {
+            pane.strText = text;
+            m_bPaintPending = true;
+        }
+    }
+}
