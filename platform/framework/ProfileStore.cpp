@@ -69,12 +69,15 @@ std::unique_ptr<wxFileConfig> Open(const std::filesystem::path& file, bool creat
     return config;
 }
 
+bool HasSection(const wxFileConfig& config, LPCTSTR section)
+{
+    return config.HasGroup(Chars(std::string("/") + section));
+}
+
 // wxFileConfig writes a group only once it holds an entry: adding one and taking it out again leaves the
 // empty group in the file.
 void CreateSection(wxFileConfig& config, LPCTSTR section, LPCTSTR entry)
 {
-    if (config.HasGroup(Chars(std::string("/") + section)))
-        return;
     const wxString key = Key(section, entry);
     config.Write(key, wxString());
     config.DeleteEntry(key, /*bGroupIfEmptyAlso=*/false);
@@ -91,22 +94,28 @@ CString CProfileStore::GetString(LPCTSTR section, LPCTSTR entry, LPCTSTR default
     const auto config = Open(m_file, /*createFolder=*/true);
     if (!config)
         return fallback;
+    // Asked before reading: a read makes the group in memory, though not in the file.
+    const bool hadSection = HasSection(*config, section);
     wxString value;
     if (config->Read(Key(section, entry), &value))
         return Bytes(value);
-    CreateSection(*config, section, entry);
-    config->Flush();
+    if (!hadSection) {
+        CreateSection(*config, section, entry);
+        config->Flush();
+    }
     return fallback;
 }
 
 int CProfileStore::GetInt(LPCTSTR section, LPCTSTR entry, int defaultValue)
 {
     const CString text = GetString(section, entry, nullptr);
+    std::string_view digits = text.view();
+    // wxFileConfig strips the blanks before a value but keeps those after it.
+    while (!digits.empty() && (digits.back() == ' ' || digits.back() == '\t'))
+        digits.remove_suffix(1);
     int value = 0;
-    const char* first = text;
-    const char* last = first + text.GetLength();
-    const auto [end, error] = std::from_chars(first, last, value);
-    if (text.IsEmpty() || error != std::errc() || end != last)
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    if (digits.empty() || error != std::errc() || end != digits.data() + digits.size())
         return defaultValue;
     return value;
 }
