@@ -5,8 +5,8 @@
 
 namespace {
 
-constexpr std::array<std::string_view, 7> kSwitches = {"p",         "pt",          "dde",      "unregister",
-                                                      "unregserver", "embedding", "automation"};
+constexpr std::array<std::string_view, 7> kSwitches = {"p",           "pt",        "dde",       "unregister",
+                                                       "unregserver", "embedding", "automation"};
 
 bool EqualsIgnoringCase(std::string_view a, std::string_view b)
 {

@@ -9,7 +9,8 @@ class CCommandLineInfo : public CObject
 {
 public:
     // The class library's order of the requests.
-    enum ShellCommand {
+    enum ShellCommand
+    {
         FileNew = 0,
         FileOpen = 1,
         FilePrint = 2,

@@ -29,11 +29,16 @@ wxString Key(LPCTSTR section, LPCTSTR entry)
     return Chars(std::string("/") + section + "/" + entry);
 }
 
-enum class FileState { Missing, Readable, Unreadable };
+enum class FileState
+{
+    Missing,
+    Readable,
+    Unreadable
+};
 
 FileState Probe(const std::filesystem::path& file)
 {
-    struct stat info {};
+    struct stat info = {};
     if (::stat(file.c_str(), &info) != 0)
         return errno == ENOENT ? FileState::Missing : FileState::Unreadable;
     if (!S_ISREG(info.st_mode))

@@ -22,7 +22,8 @@ CString FullPath(LPCTSTR pathName)
 // Characters, not bytes: a UTF-8 sequence counts once.
 int DisplayLength(std::string_view text)
 {
-    return static_cast<int>(std::count_if(text.begin(), text.end(), [](char c) { return (c & 0xC0) != 0x80; }));
+    return static_cast<int>(
+        std::count_if(text.begin(), text.end(), [](char c) { return (c & 0xC0) != 0x80; }));
 }
 
 std::vector<std::string_view> SplitFolders(std::string_view path)
@@ -100,7 +101,8 @@ void CRecentFileList::WriteList()
     if (!app)
         return;
     for (int i = 0; i < m_nSize; ++i)
-        app->WriteProfileString(m_strSectionName, EntryName(i), i < GetCount() ? LPCTSTR(m_arrNames[i]) : nullptr);
+        app->WriteProfileString(m_strSectionName, EntryName(i),
+                                i < GetCount() ? LPCTSTR(m_arrNames[i]) : nullptr);
 }
 
 CString CRecentFileList::GetDisplayName(const CString& path, const CString& home)

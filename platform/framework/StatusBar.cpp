@@ -37,25 +37,42 @@ bool SameBesidesDigits(std::string_view a, std::string_view b)
     }
 }
 
-// The lock key an indicator pane follows, or WXK_NONE.
-wxKeyCode LockKey(UINT nID)
+// The lock key an indicator pane follows, or 0.
+UINT LockKey(UINT nID)
 {
     switch (nID) {
     case ID_INDICATOR_CAPS:
-        return WXK_CAPITAL;
+        return VK_CAPITAL;
     case ID_INDICATOR_NUM:
-        return WXK_NUMLOCK;
+        return VK_NUMLOCK;
     case ID_INDICATOR_SCRL:
-        return WXK_SCROLL;
+        return VK_SCROLL;
     default:
-        return WXK_NONE;
+        return 0;
+    }
+}
+
+bool IsLockKeyOn(UINT nVirtualKey)
+{
+    switch (nVirtualKey) {
+    case VK_CAPITAL:
+        return wxGetKeyState(WXK_CAPITAL);
+    case VK_NUMLOCK:
+        return wxGetKeyState(WXK_NUMLOCK);
+    case VK_SCROLL:
+        return wxGetKeyState(WXK_SCROLL);
+    default:
+        return false;
     }
 }
 
 } // namespace
 
 // One message pane from the start, so that a bar without indicators or window still keeps its text.
-CStatusBar::CStatusBar() : m_panes(1), m_clock([] { return std::chrono::steady_clock::now(); }) {}
+CStatusBar::CStatusBar()
+    : m_panes(1), m_clock([] { return std::chrono::steady_clock::now(); }), m_keyState(IsLockKeyOn)
+{
+}
 
 CStatusBar::~CStatusBar()
 {
@@ -129,7 +146,8 @@ void CStatusBar::ApplyPanes()
             widths.push_back(-1);
             styles.push_back(wxSB_FLAT);
         } else {
-            widths.push_back(bar->GetTextExtent(AfxDecodeText(pane.strIndicator.view())).x + kIndicatorPadding);
+            widths.push_back(bar->GetTextExtent(AfxDecodeText(pane.strIndicator.view())).x +
+                             kIndicatorPadding);
             styles.push_back(wxSB_SUNKEN);
         }
     }
@@ -203,10 +221,10 @@ void CStatusBar::OnIdle()
 void CStatusBar::UpdateLockKeys()
 {
     for (Pane& pane : m_panes) {
-        const wxKeyCode key = LockKey(pane.nID);
-        if (key == WXK_NONE)
+        const UINT key = LockKey(pane.nID);
+        if (key == 0)
             continue;
-        const CString text = wxGetKeyState(key) ? pane.strIndicator : CString();
+        const CString text = m_keyState(key) ? pane.strIndicator : CString();
         if (pane.strText != text) {
             pane.strText = text;
             m_bPaintPending = true;

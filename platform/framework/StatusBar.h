@@ -50,6 +50,9 @@ public:
     // Replaces the clock that the paint interval is measured with.
     using Clock = std::function<std::chrono::steady_clock::time_point()>;
     void SetClock(Clock clock) { m_clock = std::move(clock); }
+    // Replaces the toolkit's answer whether a lock key (VK_CAPITAL, VK_NUMLOCK, VK_SCROLL) is on.
+    using KeyState = std::function<bool(UINT nVirtualKey)>;
+    void SetKeyState(KeyState keyState) { m_keyState = std::move(keyState); }
 
 private:
     struct Pane
@@ -73,6 +76,7 @@ private:
     bool m_bPaintPending = false;
     std::chrono::steady_clock::time_point m_lastPaint{};
     Clock m_clock;
+    KeyState m_keyState;
     PaneTextHook m_textHook;
     PaneTextHook m_paintHook;
 };

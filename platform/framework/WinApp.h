@@ -70,10 +70,10 @@ public:
 
     LPCTSTR m_pszAppName = nullptr;
     LPCTSTR m_pszRegistryKey = nullptr;
-    CWnd* m_pMainWnd = nullptr;  // not owned: the main frame deletes itself with its window
-    int m_nCmdShow;              // the show state of the main window (SW_*)
+    CWnd* m_pMainWnd = nullptr; // not owned: the main frame deletes itself with its window
+    int m_nCmdShow;             // the show state of the main window (SW_*)
     std::unique_ptr<CRecentFileList> m_pRecentFileList;
-    int m_nNumPreviewPages = 0;  // read and written back, used by nothing
+    int m_nNumPreviewPages = 0; // read and written back, used by nothing
 
 protected:
     void SaveStdProfileSettings();

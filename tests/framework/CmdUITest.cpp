@@ -57,9 +57,9 @@ TEST(CmdUI, EnabledExactlyWhenAHandlerIsFound)
         bool enabled;
     };
     const Case kCases[] = {
-        {100, true, true},  // a command handler
+        {100, true, true},   // a command handler
         {102, false, false}, // no handler at all
-        {203, true, true},  // inside a command range
+        {203, true, true},   // inside a command range
         {206, false, false}, // just past it
     };
     Target target;

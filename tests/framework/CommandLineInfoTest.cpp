@@ -24,7 +24,10 @@ struct ParseCase
 const ParseCase kParseCases[] = {
     {"no argument asks for a new document", {}, CCommandLineInfo::FileNew, ""},
     {"a file name opens it", {"a.tsv"}, CCommandLineInfo::FileOpen, "a.tsv"},
-    {"an absolute path is a file, not a switch", {"/home/u/a.tsv"}, CCommandLineInfo::FileOpen, "/home/u/a.tsv"},
+    {"an absolute path is a file, not a switch",
+     {"/home/u/a.tsv"},
+     CCommandLineInfo::FileOpen,
+     "/home/u/a.tsv"},
     {"the first plain argument is the file", {"a.tsv", "b.tsv"}, CCommandLineInfo::FileOpen, "a.tsv"},
     {"-p prints", {"-p", "a.tsv"}, CCommandLineInfo::FilePrint, "a.tsv"},
     {"switches ignore case", {"-P", "a.tsv"}, CCommandLineInfo::FilePrint, "a.tsv"},

@@ -35,8 +35,7 @@ bool HasSection(const std::string& file, const char* section)
 }
 
 // One run of the program as far as its settings go: start-up, then the work, then the exit.
-template <typename Work>
-void RunProgram(Work work)
+template <typename Work> void RunProgram(Work work)
 {
     CWinApp app;
     StartApp();
@@ -105,8 +104,8 @@ TEST(Profile, ValuesKeepTheirBytes)
 {
     ConfigHome home;
     const std::pair<const char*, std::string> kValues[] = {
-        {"dollar", "/home/u/$HOME/a.tsv"},   {"backslash", "C:\\dir\\a.tsv"},
-        {"latin1", "/data/caf\xe9.tsv"},     {"utf8", "/data/\xc3\xbc.tsv"},
+        {"dollar", "/home/u/$HOME/a.tsv"},    {"backslash", "C:\\dir\\a.tsv"},
+        {"latin1", "/data/caf\xe9.tsv"},      {"utf8", "/data/\xc3\xbc.tsv"},
         {"spaces", " leading and trailing "}, {"quote", "quote\"inside"},
         {"comment", "semi;colon#hash"},       {"newline", "line\nbreak"},
     };
@@ -157,8 +156,9 @@ TEST(Profile, MalformedFileGivesDefaultsSilently)
 {
     ConfigHome home;
     std::filesystem::create_directories(home.folder());
-    const std::string malformed = std::string("[Recent File List\nFile1\n\x01\x02 garbage\n[Settings]\nPreviewPages=x\n") +
-                                  std::string("\0\xff\xfe", 3);
+    const std::string malformed =
+        std::string("[Recent File List\nFile1\n\x01\x02 garbage\n[Settings]\nPreviewPages=x\n") +
+        std::string("\0\xff\xfe", 3);
     WriteBytes(home.ini(), malformed);
     RecordingLog log;
     MessageBoxRecorder boxes;

@@ -9,6 +9,7 @@
 #include <wx/statusbr.h>
 #include <wx/utils.h>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <string>
@@ -34,7 +35,8 @@ protected:
         m_frameWnd.m_hWnd = m_frame;
         m_frame->Show();
         m_bar.SetClock([this] { return m_now; });
-        m_bar.SetPaintHook([this](int nIndex, const CString& text) { m_painted.emplace_back(nIndex, text.str()); });
+        m_bar.SetPaintHook(
+            [this](int nIndex, const CString& text) { m_painted.emplace_back(nIndex, text.str()); });
     }
     ~FrameFixture() override
     {
@@ -198,6 +200,25 @@ TEST_F(StatusBarWindow, LockKeyPanesFollowTheirKeysWhenIdle)
         EXPECT_EQ(m_bar.GetPaneText(index).str(), expected);
         EXPECT_EQ(Shown(index), expected);
     }
+}
+
+TEST_F(StatusBarWindow, LockKeyPanesShowTheirTextWhileTheKeyIsOn)
+{
+    CreateBar();
+    // The keys' state is the X server's, shared with every test on the display: answer for it here.
+    std::vector<UINT> keysOn{VK_NUMLOCK};
+    m_bar.SetKeyState([&](UINT key) { return std::find(keysOn.begin(), keysOn.end(), key) != keysOn.end(); });
+    wxTheApp->ProcessIdle();
+    EXPECT_EQ(Shown(1), "");
+    EXPECT_EQ(Shown(2), "NUM");
+    EXPECT_EQ(Shown(3), "");
+
+    keysOn = {VK_CAPITAL, VK_SCROLL};
+    wxTheApp->ProcessIdle();
+    EXPECT_EQ(m_bar.GetPaneText(1), "CAP");
+    EXPECT_EQ(Shown(1), "CAP");
+    EXPECT_EQ(Shown(2), "");
+    EXPECT_EQ(Shown(3), "SCRL");
 }
 
 TEST_F(StatusBarWindow, HiddenBarKeepsItsText)

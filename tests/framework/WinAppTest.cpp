@@ -1,8 +1,8 @@
+#include "platform/framework/WinApp.h"
 #include "platform/framework/CmdUI.h"
 #include "platform/framework/CommandLineInfo.h"
 #include "platform/framework/Document.h"
 #include "platform/framework/FrameworkIds.h"
-#include "platform/framework/WinApp.h"
 #include "platform/framework/Wnd.h"
 
 #include "AppFixture.h"
@@ -162,8 +162,9 @@ TEST(ProcessShellCommand, UnregisterDeletesTheSettingsAndStoresNothingAtExit)
 
     CCommandLineInfo unregister = Request(CCommandLineInfo::AppUnregister);
     EXPECT_FALSE(app.ProcessShellCommand(unregister));
-    EXPECT_EQ(boxes.texts(), std::vector<std::string>{
-                                 "System registry entries have been removed and the INI file (if any) was deleted."});
+    EXPECT_EQ(boxes.texts(),
+              std::vector<std::string>{
+                  "System registry entries have been removed and the INI file (if any) was deleted."});
     EXPECT_EQ(boxes.shown().at(0).caption, "Parvane");
     EXPECT_FALSE(std::filesystem::exists(home.ini()));
     EXPECT_FALSE(std::filesystem::exists(home.folder()));

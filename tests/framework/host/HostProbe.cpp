@@ -53,11 +53,15 @@ public:
         if (mode && std::string(mode) == "fail")
             return FALSE;
 
-        frame->Bind(wxEVT_MENU, [](wxCommandEvent&) { throw std::bad_alloc(); }, kThrowCommand);
-        frame->Bind(wxEVT_MENU, [frame](wxCommandEvent&) {
-            Report("closing");
-            frame->Destroy();
-        }, kCloseCommand);
+        frame->Bind(
+            wxEVT_MENU, [](wxCommandEvent&) { throw std::bad_alloc(); }, kThrowCommand);
+        frame->Bind(
+            wxEVT_MENU,
+            [frame](wxCommandEvent&) {
+                Report("closing");
+                frame->Destroy();
+            },
+            kCloseCommand);
         wxQueueEvent(frame, new wxCommandEvent(wxEVT_MENU, kThrowCommand));
         wxQueueEvent(frame, new wxCommandEvent(wxEVT_MENU, kCloseCommand));
         return TRUE;
