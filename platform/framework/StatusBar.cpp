@@ -76,11 +76,8 @@ CStatusBar::CStatusBar()
 
 CStatusBar::~CStatusBar()
 {
-    if (m_hWnd) {
-        HWND window = m_hWnd;
-        m_hWnd = nullptr;
-        window->Destroy();
-    }
+    // The window calls back into this object when idle, so it must not outlive it.
+    DestroyWindow();
 }
 
 wxStatusBar* CStatusBar::Bar() const
@@ -88,28 +85,25 @@ wxStatusBar* CStatusBar::Bar() const
     return static_cast<wxStatusBar*>(m_hWnd);
 }
 
+HWND CStatusBar::CreateToolkitWindow(HWND parent, UINT, const RECT&, DWORD)
+{
+    return parent ? new wxStatusBar(parent, wxID_ANY, wxSTB_DEFAULT_STYLE) : nullptr;
+}
+
 BOOL CStatusBar::Create(CWnd* pParentWnd, DWORD dwStyle, UINT nID)
 {
     if (m_hWnd || !pParentWnd || !pParentWnd->GetSafeHwnd())
         return FALSE;
-    wxWindow* parent = pParentWnd->GetSafeHwnd();
-    auto* bar = new wxStatusBar(parent, wxID_ANY, wxSTB_DEFAULT_STYLE);
-    m_hWnd = bar;
-    m_nID = nID;
-    bar->Bind(wxEVT_IDLE, [this](wxIdleEvent& event) {
+    if (!CWnd::Create(nullptr, nullptr, dwStyle, RECT{}, pParentWnd, nID))
+        return FALSE;
+    m_hWnd->Bind(wxEVT_IDLE, [this](wxIdleEvent& event) {
         OnIdle();
         event.Skip();
     });
-    // The frame destroys the window with itself; the object goes on without one.
-    bar->Bind(wxEVT_DESTROY, [this, bar](wxWindowDestroyEvent& event) {
-        if (event.GetEventObject() == bar)
-            m_hWnd = nullptr;
-        event.Skip();
-    });
     if (!(dwStyle & WS_VISIBLE))
-        bar->Hide();
-    if (auto* frame = wxDynamicCast(parent, wxFrame))
-        frame->SetStatusBar(bar);
+        m_hWnd->Hide();
+    if (auto* frame = wxDynamicCast(pParentWnd->GetSafeHwnd(), wxFrame))
+        frame->SetStatusBar(Bar());
     ApplyPanes();
     return TRUE;
 }

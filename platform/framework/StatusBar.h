@@ -27,10 +27,9 @@ public:
     ~CStatusBar() override;
 
     // Makes the bar's window along the bottom of the parent (a frame takes it as its status bar). nID is
-    // the bar's identifier among the frame's bars; wx window ids stop at 32767, so the window has its own.
+    // the bar's identifier among the frame's bars (GetDlgCtrlID).
     BOOL Create(CWnd* pParentWnd, DWORD dwStyle = WS_CHILD | WS_VISIBLE | CBRS_BOTTOM,
                 UINT nID = AFX_IDW_STATUS_BAR);
-    UINT GetDlgCtrlID() const { return m_nID; }
 
     // One pane per identifier. A first pane of ID_SEPARATOR takes the width the others leave and has no
     // border; every other identifier's string is the pane's text and sets its width. FALSE when a string
@@ -54,7 +53,6 @@ public:
     using KeyState = std::function<bool(UINT nVirtualKey)>;
     void SetKeyState(KeyState keyState) { m_keyState = std::move(keyState); }
 
-private:
     struct Pane
     {
         UINT nID = ID_SEPARATOR;
@@ -63,6 +61,10 @@ private:
         CString strShown;     // what the window shows
     };
 
+protected:
+    HWND CreateToolkitWindow(HWND parent, UINT nID, const RECT& rect, DWORD dwStyle) override;
+
+private:
     wxStatusBar* Bar() const;
     void ApplyPanes();
     bool IsThrottled(const Pane& pane, const CString& text) const;
@@ -71,7 +73,6 @@ private:
     void OnIdle();
     void UpdateLockKeys();
 
-    UINT m_nID = AFX_IDW_STATUS_BAR;
     std::vector<Pane> m_panes;
     bool m_bPaintPending = false;
     std::chrono::steady_clock::time_point m_lastPaint{};

@@ -34,8 +34,7 @@ public:
         AfxWinInit(static_cast<int>(arguments.size()), arguments.data());
         if (app->InitInstance())
             return true;
-        if (app->m_pMainWnd && app->m_pMainWnd->GetSafeHwnd()) {
-            app->m_pMainWnd->GetSafeHwnd()->Destroy();
+        if (app->m_pMainWnd && app->m_pMainWnd->DestroyWindow()) {
             // A top-level window is only deleted later; its children (views) must be gone before
             // ExitInstance shuts down what they use.
             DeletePendingObjects();

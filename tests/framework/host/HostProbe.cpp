@@ -41,7 +41,7 @@ public:
         });
 
         auto* frame = new wxFrame(nullptr, wxID_ANY, "probe");
-        m_wndMain.m_hWnd = frame;
+        m_wndMain.Attach(frame);
         m_pMainWnd = &m_wndMain;
         frame->Bind(wxEVT_DESTROY, [frame](wxWindowDestroyEvent& event) {
             if (event.GetEventObject() == frame)

@@ -276,7 +276,7 @@ TEST(AppExit, ClosesTheMainWindow)
     CWinApp app("Parvane");
     CWnd mainWnd;
     auto* frame = new wxFrame(nullptr, wxID_ANY, "main");
-    mainWnd.m_hWnd = frame;
+    mainWnd.Attach(frame);
     app.m_pMainWnd = &mainWnd;
     int closes = 0;
     frame->Bind(wxEVT_CLOSE_WINDOW, [&](wxCloseEvent& event) {

@@ -32,7 +32,7 @@ protected:
     {
         RegisterIndicatorStrings();
         m_frame = new wxFrame(nullptr, wxID_ANY, "frame", wxDefaultPosition, wxSize(600, 300));
-        m_frameWnd.m_hWnd = m_frame;
+        m_frameWnd.Attach(m_frame);
         m_frame->Show();
         m_bar.SetClock([this] { return m_now; });
         m_bar.SetPaintHook(
@@ -239,4 +239,15 @@ TEST_F(StatusBarWindow, OutlivesItsWindow)
     EXPECT_EQ(m_bar.GetSafeHwnd(), nullptr);
     EXPECT_TRUE(m_bar.SetPaneText(0, "Reading line 2/2"));
     EXPECT_EQ(m_bar.GetPaneText(0), "Reading line 2/2");
+}
+
+TEST_F(StatusBarWindow, TakesItsWindowAlongWhenDestroyed)
+{
+    {
+        CStatusBar bar;
+        ASSERT_TRUE(bar.Create(&m_frameWnd));
+        EXPECT_NE(m_frame->GetStatusBar(), nullptr);
+    }
+    EXPECT_EQ(m_frame->GetStatusBar(), nullptr);
+    wxTheApp->ProcessIdle(); // no idle handler of the gone object is left to run
 }
