@@ -19,6 +19,14 @@ inline void StartApp(std::vector<std::string> arguments = {})
     AfxWinInit(static_cast<int>(argv.size()), argv.data());
 }
 
+// The program's start-up as far as its settings go: the key, then the recent files and standard settings.
+inline void StartWithSettings(CWinApp& app)
+{
+    StartApp();
+    app.SetRegistryKey("Brackenhale");
+    app.LoadStdProfileSettings(10);
+}
+
 // XDG_CONFIG_HOME pointed at a fresh folder for as long as the object lives.
 class ConfigHome
 {

@@ -38,9 +38,7 @@ bool HasSection(const std::string& file, const char* section)
 template <typename Work> void RunProgram(Work work)
 {
     CWinApp app;
-    StartApp();
-    app.SetRegistryKey("Brackenhale");
-    app.LoadStdProfileSettings(10);
+    StartWithSettings(app);
     work(app);
     app.ExitInstance();
 }

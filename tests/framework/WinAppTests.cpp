@@ -150,87 +150,77 @@ TEST(ProcessShellCommand, DdeRunsHidden)
     EXPECT_TRUE(app.opened.empty());
 }
 
-TEST(ProcessShellCommand, UnregisterDeletesTheSettingsAndStoresNothingAtExit)
+// A run with its settings in a temporary folder, about to carry out /Unregister.
+class Unregistering : public testing::Test
 {
-    ConfigHome home;
-    MessageBoxRecorder boxes;
-    RecordingApp app;
-    StartApp();
-    app.SetRegistryKey("Brackenhale");
-    app.LoadStdProfileSettings(10);
-    ASSERT_TRUE(std::filesystem::exists(home.ini()));
+protected:
+    BOOL Unregister(bool embedded = false)
+    {
+        CCommandLineInfo unregister = Request(CCommandLineInfo::AppUnregister, "", embedded);
+        return m_app.ProcessShellCommand(unregister);
+    }
 
-    CCommandLineInfo unregister = Request(CCommandLineInfo::AppUnregister);
-    EXPECT_FALSE(app.ProcessShellCommand(unregister));
-    EXPECT_EQ(boxes.texts(),
+    ConfigHome m_home;
+    MessageBoxRecorder m_boxes;
+    RecordingApp m_app;
+};
+
+TEST_F(Unregistering, DeletesTheSettingsAndStoresNothingAtExit)
+{
+    StartWithSettings(m_app);
+    ASSERT_TRUE(std::filesystem::exists(m_home.ini()));
+
+    EXPECT_FALSE(Unregister());
+    EXPECT_EQ(m_boxes.texts(),
               std::vector<std::string>{
                   "System registry entries have been removed and the INI file (if any) was deleted."});
-    EXPECT_EQ(boxes.shown().at(0).caption, "Parvane");
-    EXPECT_FALSE(std::filesystem::exists(home.ini()));
-    EXPECT_FALSE(std::filesystem::exists(home.folder()));
+    EXPECT_EQ(m_boxes.shown().at(0).caption, "Parvane");
+    EXPECT_FALSE(std::filesystem::exists(m_home.ini()));
+    EXPECT_FALSE(std::filesystem::exists(m_home.folder()));
 
-    app.AddToRecentFileList("/data/a.tsv");
-    app.m_nNumPreviewPages = 2;
-    EXPECT_EQ(app.ExitInstance(), 0);
-    EXPECT_FALSE(std::filesystem::exists(home.folder()));
+    m_app.AddToRecentFileList("/data/a.tsv");
+    m_app.m_nNumPreviewPages = 2;
+    EXPECT_EQ(m_app.ExitInstance(), 0);
+    EXPECT_FALSE(std::filesystem::exists(m_home.folder()));
 }
 
-TEST(ProcessShellCommand, UnregisterLeavesAFolderThatHoldsMore)
+TEST_F(Unregistering, LeavesAFolderThatHoldsMore)
 {
-    ConfigHome home;
-    MessageBoxRecorder boxes;
-    RecordingApp app;
-    StartApp();
-    app.SetRegistryKey("Brackenhale");
-    app.LoadStdProfileSettings(10);
-    WriteBytes(home.dir() / "Brackenhale/Other.ini", "[Settings]\n");
+    StartWithSettings(m_app);
+    WriteBytes(m_home.dir() / "Brackenhale/Other.ini", "[Settings]\n");
 
-    CCommandLineInfo unregister = Request(CCommandLineInfo::AppUnregister);
-    EXPECT_FALSE(app.ProcessShellCommand(unregister));
-    EXPECT_EQ(boxes.shown().size(), 1u);
-    EXPECT_FALSE(std::filesystem::exists(home.ini()));
-    EXPECT_EQ(ReadBytes(home.dir() / "Brackenhale/Other.ini"), "[Settings]\n");
+    EXPECT_FALSE(Unregister());
+    EXPECT_EQ(m_boxes.shown().size(), 1u);
+    EXPECT_FALSE(std::filesystem::exists(m_home.ini()));
+    EXPECT_EQ(ReadBytes(m_home.dir() / "Brackenhale/Other.ini"), "[Settings]\n");
 }
 
-TEST(ProcessShellCommand, UnregisterWithEmbeddingSaysNothing)
+TEST_F(Unregistering, WithEmbeddingSaysNothing)
 {
-    ConfigHome home;
-    MessageBoxRecorder boxes;
-    RecordingApp app;
-    StartApp();
-    app.SetRegistryKey("Brackenhale");
-    app.LoadStdProfileSettings(10);
-
-    CCommandLineInfo unregister = Request(CCommandLineInfo::AppUnregister, "", /*embedded=*/true);
-    EXPECT_FALSE(app.ProcessShellCommand(unregister));
-    EXPECT_TRUE(boxes.shown().empty());
-    EXPECT_FALSE(std::filesystem::exists(home.ini()));
+    StartWithSettings(m_app);
+    EXPECT_FALSE(Unregister(/*embedded=*/true));
+    EXPECT_TRUE(m_boxes.shown().empty());
+    EXPECT_FALSE(std::filesystem::exists(m_home.ini()));
 }
 
-TEST(ProcessShellCommand, UnregisterThatCannotDeleteClaimsNothing)
+TEST_F(Unregistering, ThatCannotDeleteClaimsNothing)
 {
-    ConfigHome home;
-    MessageBoxRecorder boxes;
-    RecordingApp app;
     StartApp();
-    app.SetRegistryKey("Brackenhale");
+    m_app.SetRegistryKey("Brackenhale");
     // A folder in the file's place, with something in it: no removal takes it.
-    std::filesystem::create_directories(home.ini());
-    WriteBytes(home.ini() + "/keep", "x");
+    std::filesystem::create_directories(m_home.ini());
+    WriteBytes(m_home.ini() + "/keep", "x");
 
-    CCommandLineInfo unregister = Request(CCommandLineInfo::AppUnregister);
-    EXPECT_FALSE(app.ProcessShellCommand(unregister));
-    EXPECT_TRUE(boxes.shown().empty());
-    EXPECT_EQ(ReadBytes(home.ini() + "/keep"), "x");
+    EXPECT_FALSE(Unregister());
+    EXPECT_TRUE(m_boxes.shown().empty());
+    EXPECT_EQ(ReadBytes(m_home.ini() + "/keep"), "x");
 }
 
 TEST(RecentFileCommand, OpensTheEntryAndDropsItWhenTheOpenFails)
 {
     ConfigHome home;
     RecordingApp app;
-    StartApp();
-    app.SetRegistryKey("Brackenhale");
-    app.LoadStdProfileSettings(10);
+    StartWithSettings(app);
     app.AddToRecentFileList("/data/a.tsv");
     app.AddToRecentFileList("/data/b.tsv");
 
@@ -252,9 +242,7 @@ TEST(RecentFileCommand, PlaceholderIsEnabledOnlyWithEntries)
 {
     ConfigHome home;
     CWinApp app;
-    StartApp();
-    app.SetRegistryKey("Brackenhale");
-    app.LoadStdProfileSettings(10);
+    StartWithSettings(app);
 
     CCmdUI placeholder;
     placeholder.m_nID = ID_FILE_MRU_FILE1;
@@ -292,9 +280,7 @@ TEST(DocumentPath, JoinsTheRecentFilesWhenAsked)
 {
     ConfigHome home;
     CWinApp app;
-    StartApp();
-    app.SetRegistryKey("Brackenhale");
-    app.LoadStdProfileSettings(10);
+    StartWithSettings(app);
     CDocument document;
     document.SetPathName("/data/a.tsv");
     document.SetPathName("/data/b.tsv", FALSE);
