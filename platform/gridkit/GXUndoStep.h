@@ -1,0 +1,28 @@
+#pragma once
+// CGXUndoStep: one recorded change of a grid, as the call that takes it back. Carrying the step out records,
+// in turn, the step that takes that back, so undo and redo are one mechanism.
+
+#include "GXDefs.h"
+
+#include <cstddef>
+#include <functional>
+#include <utility>
+
+class CGXGridCore;
+
+class CGXUndoStep
+{
+public:
+    using Action = std::function<void(CGXGridCore& grid, GXCmdType ctCmd)>;
+
+    // bytes: what the step holds on to, roughly; the undo list keeps within a budget by it.
+    CGXUndoStep(Action action, std::size_t bytes) : m_action(std::move(action)), m_bytes(sizeof(*this) + bytes) {}
+
+    // ctCmd is gxUndo or gxRedo: the grid records the reverse step in the redo or the undo list.
+    void Execute(CGXGridCore& grid, GXCmdType ctCmd) const { m_action(grid, ctCmd); }
+    std::size_t GetSize() const { return m_bytes; }
+
+private:
+    Action m_action;
+    std::size_t m_bytes;
+};
