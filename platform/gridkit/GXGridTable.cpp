@@ -19,6 +19,12 @@ void Send(wxGridTableBase& table, int id, int first, int second = -1)
 }
 } // namespace
 
+CGXGridTable::~CGXGridTable()
+{
+    if (wxGrid* grid = GetView())
+        grid->SetTable(nullptr, false);
+}
+
 int CGXGridTable::GetNumberRows()
 {
     return static_cast<int>(m_param.GetRowCount());

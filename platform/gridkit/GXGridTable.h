@@ -18,6 +18,9 @@ class CGXGridTable : public wxGridTableBase
 {
 public:
     explicit CGXGridTable(CGXGridParam& param) : m_param(param) {}
+    // The window may outlive its document's parameter object (wx deletes windows later): it is left
+    // without a table rather than with a deleted one.
+    ~CGXGridTable() override;
 
     int GetNumberRows() override;
     int GetNumberCols() override;

@@ -15,14 +15,20 @@ class CGXUndoStep
 public:
     using Action = std::function<void(CGXGridCore& grid, GXCmdType ctCmd)>;
 
-    // bytes: what the step holds on to, roughly; the undo list keeps within a budget by it.
-    CGXUndoStep(Action action, std::size_t bytes) : m_action(std::move(action)), m_bytes(sizeof(*this) + bytes) {}
+    // bytes: what the step's action holds on to besides itself; the undo list keeps within a budget by it.
+    CGXUndoStep(Action action, std::size_t bytes)
+        : m_action(std::move(action)), m_bytes(sizeof(*this) + kActionBytes + bytes)
+    {
+    }
 
     // ctCmd is gxUndo or gxRedo: the grid records the reverse step in the redo or the undo list.
     void Execute(CGXGridCore& grid, GXCmdType ctCmd) const { m_action(grid, ctCmd); }
     std::size_t GetSize() const { return m_bytes; }
 
 private:
+    // The action's own allocation and the heap's bookkeeping, about.
+    static constexpr std::size_t kActionBytes = 96;
+
     Action m_action;
     std::size_t m_bytes;
 };

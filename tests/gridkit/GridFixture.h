@@ -61,6 +61,9 @@ protected:
         GXSetGridLineDefaults(1, PS_DOT, 1);
     }
 
+    // The kit-wide state holds toolkit objects, which must go before the toolkit does.
+    void TearDown() override { GXTerminate(nullptr); }
+
     // Makes the grid ready (as the window's initial update does) with rows x cols cells and fills them
     // from the lines: field j of line r into (r, j), and the row number into (r, 0), as a load does.
     static void Load(CGXGridCore& grid, ROWCOL rows, ROWCOL cols, const std::vector<std::string>& lines = {})
