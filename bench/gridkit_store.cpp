@@ -77,7 +77,8 @@ int main()
         }
         const double readSeconds = Seconds(readStart);
 
-        const double storeMegabytes = static_cast<double>(grid.GetParam()->GetCellStore()->GetMemoryUsage()) / 1048576.0;
+        const double storeMegabytes =
+            static_cast<double>(grid.GetParam()->GetCellStore()->GetMemoryUsage()) / 1048576.0;
         std::printf("cells_stored %zu cells\n", cells);
         std::printf("field_bytes %zu bytes\n", bytes);
         std::printf("bytes_read %zu bytes\n", readBytes);
@@ -86,7 +87,8 @@ int main()
         std::printf("read_time %.3f s\n", readSeconds);
         std::printf("read_per_cell %.1f ns\n", readSeconds * 1e9 / static_cast<double>(cells));
         std::printf("cell_store_memory %.1f MB\n", storeMegabytes);
-        std::printf("store_bytes_per_cell %.2f bytes\n", storeMegabytes * 1048576.0 / static_cast<double>(cells));
+        std::printf("store_bytes_per_cell %.2f bytes\n",
+                    storeMegabytes * 1048576.0 / static_cast<double>(cells));
         std::printf("rss_before_load %.1f MB\n", baseRss);
         std::printf("peak_rss %.1f MB\n", PeakRssMegabytes());
     }

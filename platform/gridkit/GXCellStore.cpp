@@ -8,7 +8,7 @@ namespace {
 using Offset = std::uint64_t;
 
 constexpr Offset kAbsent = Offset{1} << 63;
-constexpr std::uint32_t kWideRecord = 0x80000000u;  // in the header: offsets are 64-bit
+constexpr std::uint32_t kWideRecord = 0x80000000u;   // in the header: offsets are 64-bit
 constexpr std::uint32_t kNarrowAbsent = 0x80000000u; // in a 32-bit offset
 constexpr std::size_t kNarrowLimit = 0x7FFFFFFF;
 
@@ -349,7 +349,8 @@ char* CGXCellStore::PlaceRecord(const std::vector<Offset>& ends, std::string_vie
         if (wide) {
             std::memcpy(at, &end, sizeof end);
         } else {
-            const std::uint32_t narrow = static_cast<std::uint32_t>(Position(end)) | ((end & kAbsent) ? kNarrowAbsent : 0);
+            const std::uint32_t narrow =
+                static_cast<std::uint32_t>(Position(end)) | ((end & kAbsent) ? kNarrowAbsent : 0);
             std::memcpy(at, &narrow, sizeof narrow);
         }
         at += offsetBytes;

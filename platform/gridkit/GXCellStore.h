@@ -42,7 +42,8 @@ public:
     std::size_t GetRowLength(std::size_t row) const;
 
     // Makes block a copy of the rows x cols cells from (row, col) on, block cell (0, 0) being (row, col).
-    void CopyBlock(std::size_t row, std::size_t col, std::size_t rows, std::size_t cols, CGXCellStore& block) const;
+    void CopyBlock(std::size_t row, std::size_t col, std::size_t rows, std::size_t cols,
+                   CGXCellStore& block) const;
     // Writes the block's rows, cols cells of each, from (row, col) on; a cell without value in the block
     // loses its value here.
     void WriteBlock(std::size_t row, std::size_t col, const CGXCellStore& block, std::size_t cols);

@@ -50,8 +50,8 @@ private:
         std::erase_if(m_candidates, [this](const Candidate& c) { return c.estimate < Threshold(); });
         const auto wider = [](const Candidate& a, const Candidate& b) { return a.estimate > b.estimate; };
         if (m_candidates.size() > kMeasuredPerColumn) {
-            std::nth_element(m_candidates.begin(), m_candidates.begin() + kMeasuredPerColumn, m_candidates.end(),
-                             wider);
+            std::nth_element(m_candidates.begin(), m_candidates.begin() + kMeasuredPerColumn,
+                             m_candidates.end(), wider);
             m_candidates.resize(kMeasuredPerColumn);
         }
     }
@@ -65,8 +65,8 @@ class ShownText
 {
 public:
     explicit ShownText(const CGXGridParam& param)
-        : m_param(param), m_columnHeader(param.GetInheritedValue(0, 1)), m_rowHeader(param.GetInheritedValue(1, 0)),
-          m_standard(param.GetInheritedValue(1, 1))
+        : m_param(param), m_columnHeader(param.GetInheritedValue(0, 1)),
+          m_rowHeader(param.GetInheritedValue(1, 0)), m_standard(param.GetInheritedValue(1, 1))
     {
     }
 
@@ -91,8 +91,8 @@ private:
 };
 } // namespace
 
-std::vector<int> CGXColumnFit::Fit(const CGXGridParam& param, const CGXRange& cells, CGXTextMeasurer& measurer,
-                                   int nMargin)
+std::vector<int> CGXColumnFit::Fit(const CGXGridParam& param, const CGXRange& cells,
+                                   CGXTextMeasurer& measurer, int nMargin)
 {
     std::vector<Column> columns(std::size_t{cells.right} - cells.left + 1);
     ShownText shown(param);

@@ -14,13 +14,22 @@ constexpr UINT GX_INVALIDATE = 1; // repaint the changed part at the next paint
 constexpr UINT GX_UPDATENOW = 2;  // repaint the changed part at once
 
 // Command types: an ordinary change, or the grid taking back or redoing a recorded step.
-enum GXCmdType : int { gxDo = 0, gxUndo = 1, gxRedo = 2 };
+enum GXCmdType : int
+{
+    gxDo = 0,
+    gxUndo = 1,
+    gxRedo = 2
+};
 
 // How a style is applied to another: the attributes it carries replace those of the other.
-enum GXModifyType : int { gxOverride = 0 };
+enum GXModifyType : int
+{
+    gxOverride = 0
+};
 
 // The moves of MoveCurrentCell.
-enum GXDirection : int {
+enum GXDirection : int
+{
     GX_UP,
     GX_DOWN,
     GX_LEFT,
@@ -34,7 +43,8 @@ enum GXDirection : int {
 };
 
 // How the window opens the current cell's editor when a key asks for it.
-enum class GXEditStart {
+enum class GXEditStart
+{
     KeepText,  // F2: the cell's text, caret at its end
     CaretHome, // Home: the cell's text, caret at its start
     CaretEnd,  // End: the cell's text, caret at its end
@@ -43,4 +53,10 @@ enum class GXEditStart {
 };
 
 // Sides of a cell's border.
-enum class GXBorder { Left, Top, Right, Bottom };
+enum class GXBorder
+{
+    Left,
+    Top,
+    Right,
+    Bottom
+};

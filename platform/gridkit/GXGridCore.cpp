@@ -96,16 +96,18 @@ BOOL CGXGridCore::SetRowCount(ROWCOL nRows, UINT, GXCmdType ctCmd)
     if (nRows > old) {
         m_pParam->ChangeRowCount(nRows);
         if (undo)
-            Record([old](CGXGridCore& grid, GXCmdType ct) { grid.SetRowCount(old, GX_UPDATENOW, ct); }, 0, ctCmd);
+            Record([old](CGXGridCore& grid, GXCmdType ct) { grid.SetRowCount(old, GX_UPDATENOW, ct); }, 0,
+                   ctCmd);
     } else if (undo) {
         auto content = std::make_shared<CGXCellStore>();
         auto heights = std::make_shared<std::vector<int>>();
         m_pParam->RemoveRowsAt(nRows + 1, old, content.get(), heights.get());
         RowsRemoved(nRows + 1, old);
-        Record([row = nRows + 1, content, heights](CGXGridCore& grid, GXCmdType ct) {
-            grid.InsertRowsWithContent(row, *content, *heights, GX_UPDATENOW, ct);
-        },
-               content->GetMemoryUsage() + heights->size() * sizeof(int), ctCmd);
+        Record(
+            [row = nRows + 1, content, heights](CGXGridCore& grid, GXCmdType ct) {
+                grid.InsertRowsWithContent(row, *content, *heights, GX_UPDATENOW, ct);
+            },
+            content->GetMemoryUsage() + heights->size() * sizeof(int), ctCmd);
     } else {
         m_pParam->ChangeRowCount(nRows);
         RowsRemoved(nRows + 1, old);
@@ -125,7 +127,8 @@ BOOL CGXGridCore::SetColCount(ROWCOL nCols, UINT, GXCmdType ctCmd)
     if (nCols > old) {
         m_pParam->ChangeColCount(nCols);
         if (undo)
-            Record([old](CGXGridCore& grid, GXCmdType ct) { grid.SetColCount(old, GX_UPDATENOW, ct); }, 0, ctCmd);
+            Record([old](CGXGridCore& grid, GXCmdType ct) { grid.SetColCount(old, GX_UPDATENOW, ct); }, 0,
+                   ctCmd);
     } else {
         auto content = std::make_shared<CGXCellStore>();
         auto widths = std::make_shared<std::vector<int>>();
@@ -137,10 +140,11 @@ BOOL CGXGridCore::SetColCount(ROWCOL nCols, UINT, GXCmdType ctCmd)
         m_pParam->ChangeColCount(nCols);
         ClampCurrentCell();
         if (undo)
-            Record([old, content, widths](CGXGridCore& grid, GXCmdType ct) {
-                grid.RestoreCols(old, *content, *widths, GX_UPDATENOW, ct);
-            },
-                   content->GetMemoryUsage() + widths->size() * sizeof(int), ctCmd);
+            Record(
+                [old, content, widths](CGXGridCore& grid, GXCmdType ct) {
+                    grid.RestoreCols(old, *content, *widths, GX_UPDATENOW, ct);
+                },
+                content->GetMemoryUsage() + widths->size() * sizeof(int), ctCmd);
     }
     ReportChange();
     return TRUE;
@@ -241,7 +245,8 @@ BOOL CGXGridCore::PasteCellsText(std::string_view text, ROWCOL nRow, ROWCOL nCol
         auto& fields = rows.emplace_back();
         for (std::size_t from = 0;;) {
             const std::size_t tab = line.find('\t', from);
-            fields.push_back(line.substr(from, tab == std::string_view::npos ? std::string_view::npos : tab - from));
+            fields.push_back(
+                line.substr(from, tab == std::string_view::npos ? std::string_view::npos : tab - from));
             if (tab == std::string_view::npos)
                 break;
             from = tab + 1;
@@ -312,9 +317,11 @@ BOOL CGXGridCore::SetFrozenRows(ROWCOL nFrozenRows, ROWCOL nHeaderRows, UINT fla
     const ROWCOL oldFrozen = m_pParam->GetFrozenRows(), oldHeader = m_pParam->GetHeaderRows();
     m_pParam->SetFrozenRows(nFrozenRows, nHeaderRows);
     if (WantsUndo(ctCmd))
-        Record([oldFrozen, oldHeader](CGXGridCore& grid,
-                                      GXCmdType ct) { grid.SetFrozenRows(oldFrozen, oldHeader, GX_UPDATENOW, ct); },
-               0, ctCmd);
+        Record(
+            [oldFrozen, oldHeader](CGXGridCore& grid, GXCmdType ct) {
+                grid.SetFrozenRows(oldFrozen, oldHeader, GX_UPDATENOW, ct);
+            },
+            0, ctCmd);
     ReportChange();
     OnFrozenChanged(flags);
     return TRUE;
@@ -327,9 +334,11 @@ BOOL CGXGridCore::SetFrozenCols(ROWCOL nFrozenCols, ROWCOL nHeaderCols, UINT fla
     const ROWCOL oldFrozen = m_pParam->GetFrozenCols(), oldHeader = m_pParam->GetHeaderCols();
     m_pParam->SetFrozenCols(nFrozenCols, nHeaderCols);
     if (WantsUndo(ctCmd))
-        Record([oldFrozen, oldHeader](CGXGridCore& grid,
-                                      GXCmdType ct) { grid.SetFrozenCols(oldFrozen, oldHeader, GX_UPDATENOW, ct); },
-               0, ctCmd);
+        Record(
+            [oldFrozen, oldHeader](CGXGridCore& grid, GXCmdType ct) {
+                grid.SetFrozenCols(oldFrozen, oldHeader, GX_UPDATENOW, ct);
+            },
+            0, ctCmd);
     ReportChange();
     OnFrozenChanged(flags);
     return TRUE;
@@ -374,15 +383,19 @@ BOOL CGXGridCore::MoveCurrentCell(int direction, UINT nCell, BOOL bSetEdit)
     if (!IsReady())
         return FALSE;
     const std::uint64_t rows = GetRowCount(), cols = GetColCount();
-    const std::uint64_t firstRow = std::min<std::uint64_t>(std::uint64_t{GetHeaderRows()} + 1, std::max<std::uint64_t>(rows, 1));
-    const std::uint64_t firstCol = std::min<std::uint64_t>(std::uint64_t{GetHeaderCols()} + 1, std::max<std::uint64_t>(cols, 1));
+    const std::uint64_t firstRow =
+        std::min<std::uint64_t>(std::uint64_t{GetHeaderRows()} + 1, std::max<std::uint64_t>(rows, 1));
+    const std::uint64_t firstCol =
+        std::min<std::uint64_t>(std::uint64_t{GetHeaderCols()} + 1, std::max<std::uint64_t>(cols, 1));
     ROWCOL row, col;
     const BOOL current = GetCurrentCell(row, col);
     const std::uint64_t page = direction == GX_PAGEUP || direction == GX_PAGEDOWN
                                    ? std::uint64_t{nCell} * std::max<ROWCOL>(GetPageRowCount(), 1)
                                    : nCell;
     const auto up = [&](std::uint64_t from) { return std::max(from > page ? from - page : 0, firstRow); };
-    const auto down = [&](std::uint64_t from) { return std::max(std::min(from + page, rows), from > rows ? rows : from); };
+    const auto down = [&](std::uint64_t from) {
+        return std::max(std::min(from + page, rows), from > rows ? rows : from);
+    };
     std::uint64_t toRow = row, toCol = col;
     switch (direction) {
     case GX_UP:
@@ -441,8 +454,8 @@ BOOL CGXGridCore::InsertRows(ROWCOL nRow, ROWCOL nCount, int* anHeightArray, COb
     m_pParam->InsertRowsAt(nRow, nCount, nullptr, anHeightArray ? &heights : nullptr);
     RowsInserted(nRow, nCount);
     if (WantsUndo(ctCmd))
-        Record([nRow, last = nRow + nCount - 1](CGXGridCore& grid,
-                                                GXCmdType ct) { grid.RemoveRows(nRow, last, GX_UPDATENOW, ct); },
+        Record([nRow, last = nRow + nCount - 1](
+                   CGXGridCore& grid, GXCmdType ct) { grid.RemoveRows(nRow, last, GX_UPDATENOW, ct); },
                0, ctCmd);
     ReportChange();
     return TRUE;
@@ -458,10 +471,11 @@ BOOL CGXGridCore::RemoveRows(ROWCOL nFromRow, ROWCOL nToRow, UINT, GXCmdType ctC
         auto heights = std::make_shared<std::vector<int>>();
         m_pParam->RemoveRowsAt(nFromRow, nToRow, content.get(), heights.get());
         RowsRemoved(nFromRow, nToRow);
-        Record([nFromRow, content, heights](CGXGridCore& grid, GXCmdType ct) {
-            grid.InsertRowsWithContent(nFromRow, *content, *heights, GX_UPDATENOW, ct);
-        },
-               content->GetMemoryUsage() + heights->size() * sizeof(int), ctCmd);
+        Record(
+            [nFromRow, content, heights](CGXGridCore& grid, GXCmdType ct) {
+                grid.InsertRowsWithContent(nFromRow, *content, *heights, GX_UPDATENOW, ct);
+            },
+            content->GetMemoryUsage() + heights->size() * sizeof(int), ctCmd);
     } else {
         m_pParam->RemoveRowsAt(nFromRow, nToRow);
         RowsRemoved(nFromRow, nToRow);
@@ -686,19 +700,21 @@ BOOL CGXGridCore::StoreValueRange(const CGXRange& range, std::string_view value,
             if (m_pParam->GetStoredValue(cells.top, cells.left, stored))
                 old.emplace(stored);
             const std::size_t bytes = old ? old->capacity() : 0;
-            Record([row = cells.top, col = cells.left, old](CGXGridCore& grid, GXCmdType ct) {
-                if (old)
-                    grid.StoreValueRange(CGXRange(row, col), *old, GX_UPDATENOW, ct);
-                else
-                    grid.WriteCellBlocks({{row, col, 1, 1, nullptr}}, GX_UPDATENOW, ct);
-            },
-                   bytes, ctCmd);
+            Record(
+                [row = cells.top, col = cells.left, old](CGXGridCore& grid, GXCmdType ct) {
+                    if (old)
+                        grid.StoreValueRange(CGXRange(row, col), *old, GX_UPDATENOW, ct);
+                    else
+                        grid.WriteCellBlocks({{row, col, 1, 1, nullptr}}, GX_UPDATENOW, ct);
+                },
+                bytes, ctCmd);
         } else {
             auto old = std::make_shared<CGXCellStore>();
             m_pParam->CopyCells(cells.top, cells.left, Height(cells), Width(cells), *old);
             const std::vector<CellBlock> blocks{{cells.top, cells.left, Height(cells), Width(cells), old}};
-            Record([blocks](CGXGridCore& grid, GXCmdType ct) { grid.WriteCellBlocks(blocks, GX_UPDATENOW, ct); },
-                   old->GetMemoryUsage(), ctCmd);
+            Record(
+                [blocks](CGXGridCore& grid, GXCmdType ct) { grid.WriteCellBlocks(blocks, GX_UPDATENOW, ct); },
+                old->GetMemoryUsage(), ctCmd);
         }
     }
     for (std::uint64_t row = cells.top; row <= cells.bottom; ++row) {
@@ -739,11 +755,12 @@ void CGXGridCore::WriteCellBlocks(const std::vector<CellBlock>& blocks, UINT fla
     }
     ReportChange();
     for (const CellBlock& block : blocks)
-        CellsChanged(CGXRange(block.top, block.left, block.top + block.rows - 1, block.left + block.cols - 1), flags);
+        CellsChanged(CGXRange(block.top, block.left, block.top + block.rows - 1, block.left + block.cols - 1),
+                     flags);
 }
 
-void CGXGridCore::InsertRowsWithContent(ROWCOL nRow, const CGXCellStore& content, const std::vector<int>& heights,
-                                        UINT, GXCmdType ctCmd)
+void CGXGridCore::InsertRowsWithContent(ROWCOL nRow, const CGXCellStore& content,
+                                        const std::vector<int>& heights, UINT, GXCmdType ctCmd)
 {
     const ROWCOL count = static_cast<ROWCOL>(content.GetRowCount());
     if (!IsReady() || count == 0 || nRow == 0 || nRow > std::uint64_t{GetRowCount()} + 1)
@@ -751,8 +768,8 @@ void CGXGridCore::InsertRowsWithContent(ROWCOL nRow, const CGXCellStore& content
     m_pParam->InsertRowsAt(nRow, count, &content, &heights);
     RowsInserted(nRow, count);
     if (WantsUndo(ctCmd))
-        Record([nRow, last = nRow + count - 1](CGXGridCore& grid,
-                                               GXCmdType ct) { grid.RemoveRows(nRow, last, GX_UPDATENOW, ct); },
+        Record([nRow, last = nRow + count - 1](
+                   CGXGridCore& grid, GXCmdType ct) { grid.RemoveRows(nRow, last, GX_UPDATENOW, ct); },
                0, ctCmd);
     ReportChange();
 }
@@ -782,7 +799,8 @@ void CGXGridCore::SetColWidths(ROWCOL nFromCol, const std::vector<int>& widths, 
         std::vector<int> old;
         for (std::size_t i = 0; i < widths.size(); ++i)
             old.push_back(m_pParam->GetColWidthSetting(static_cast<ROWCOL>(nFromCol + i)));
-        Record([nFromCol, old](CGXGridCore& grid, GXCmdType ct) { grid.SetColWidths(nFromCol, old, GX_UPDATENOW, ct); },
+        Record([nFromCol, old](CGXGridCore& grid,
+                               GXCmdType ct) { grid.SetColWidths(nFromCol, old, GX_UPDATENOW, ct); },
                old.size() * sizeof(int), ctCmd);
     }
     for (std::size_t i = 0; i < widths.size(); ++i)

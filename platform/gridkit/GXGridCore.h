@@ -58,11 +58,12 @@ public:
                              GXCmdType ctCmd = gxDo);
     // Cells keep values only: a style that carries more than a value is refused (FALSE). Style type 0 (cell
     // styles) only; no cells array.
-    BOOL SetStyleRange(const CGXRange& range, const CGXStyle& style, GXModifyType mt = gxOverride, int nType = 0,
-                       const CObArray* pCellsArray = nullptr, UINT flags = GX_UPDATENOW, GXCmdType ctCmd = gxDo);
+    BOOL SetStyleRange(const CGXRange& range, const CGXStyle& style, GXModifyType mt = gxOverride,
+                       int nType = 0, const CObArray* pCellsArray = nullptr, UINT flags = GX_UPDATENOW,
+                       GXCmdType ctCmd = gxDo);
     // The same as SetStyleRange with a style that carries the text as its value (value type 0).
-    BOOL SetValueRange(const CGXRange& range, const CString& value, GXModifyType mt = gxOverride, int nType = 0,
-                       UINT flags = GX_UPDATENOW, GXCmdType ctCmd = gxDo);
+    BOOL SetValueRange(const CGXRange& range, const CString& value, GXModifyType mt = gxOverride,
+                       int nType = 0, UINT flags = GX_UPDATENOW, GXCmdType ctCmd = gxDo);
     BOOL SetValueRange(const CGXRange& range, LPCTSTR value, GXModifyType mt = gxOverride, int nType = 0,
                        UINT flags = GX_UPDATENOW, GXCmdType ctCmd = gxDo);
     // The value stored in the cell, or the one it takes from the base styles (empty unless one carries a
@@ -80,15 +81,19 @@ public:
 
     // Gives each column of the range the width its widest text in the range's rows needs, measured with the
     // standard style's font; narrower as well as wider. There are no covered cells.
-    BOOL ResizeColWidthsToFit(const CGXRange& range, BOOL bResizeCoveredCells = TRUE, UINT nFlags = GX_UPDATENOW);
-    BOOL SetColWidth(ROWCOL nFromCol, ROWCOL nToCol, int nWidth, UINT flags = GX_UPDATENOW, GXCmdType ctCmd = gxDo);
+    BOOL ResizeColWidthsToFit(const CGXRange& range, BOOL bResizeCoveredCells = TRUE,
+                              UINT nFlags = GX_UPDATENOW);
+    BOOL SetColWidth(ROWCOL nFromCol, ROWCOL nToCol, int nWidth, UINT flags = GX_UPDATENOW,
+                     GXCmdType ctCmd = gxDo);
     BOOL SetRowHeight(ROWCOL nFromRow, ROWCOL nToRow, int nHeight, UINT flags = GX_UPDATENOW);
     int GetColWidth(ROWCOL nCol) const;
     int GetRowHeight(ROWCOL nRow) const;
 
     // The counts are kept as given, also above the row or column count.
-    BOOL SetFrozenRows(ROWCOL nFrozenRows, ROWCOL nHeaderRows = 0, UINT flags = GX_UPDATENOW, GXCmdType ctCmd = gxDo);
-    BOOL SetFrozenCols(ROWCOL nFrozenCols, ROWCOL nHeaderCols = 0, UINT flags = GX_UPDATENOW, GXCmdType ctCmd = gxDo);
+    BOOL SetFrozenRows(ROWCOL nFrozenRows, ROWCOL nHeaderRows = 0, UINT flags = GX_UPDATENOW,
+                       GXCmdType ctCmd = gxDo);
+    BOOL SetFrozenCols(ROWCOL nFrozenCols, ROWCOL nHeaderCols = 0, UINT flags = GX_UPDATENOW,
+                       GXCmdType ctCmd = gxDo);
     ROWCOL GetFrozenRows() const;
     ROWCOL GetFrozenCols() const;
     ROWCOL GetHeaderRows() const;
@@ -109,7 +114,8 @@ public:
     BOOL InsertRows(ROWCOL nRow, ROWCOL nCount, int* anHeightArray = nullptr, CObArray* pCellsArray = nullptr,
                     CObArray* pRowsArray = nullptr, ROWCOL nColCount = 0, UINT flags = GX_UPDATENOW,
                     GXCmdType ctCmd = gxDo);
-    // Removes the rows nFromRow to nToRow (limited to the row count); the rows below move up with their cells.
+    // Removes the rows nFromRow to nToRow (limited to the row count); the rows below move up with their
+    // cells.
     BOOL RemoveRows(ROWCOL nFromRow, ROWCOL nToRow, UINT flags = GX_UPDATENOW, GXCmdType ctCmd = gxDo);
 
     // Adds a copy of every selected range to the list, in order; with no selection and bCanUseCurrentCell,
@@ -122,7 +128,8 @@ public:
 
     // Scrolls until the cell is in view. Without a window there is nothing to scroll: TRUE when the cell
     // lies in the grid.
-    virtual BOOL ScrollCellInView(ROWCOL nRow, ROWCOL nCol, UINT flags = GX_UPDATENOW, BOOL bFloatCell = FALSE);
+    virtual BOOL ScrollCellInView(ROWCOL nRow, ROWCOL nCol, UINT flags = GX_UPDATENOW,
+                                  BOOL bFloatCell = FALSE);
     // The left column of the visible scrollable area; without a window, the first column right of the
     // frozen columns.
     virtual ROWCOL GetLeftCol() const;

@@ -96,7 +96,8 @@ void CGXGridParam::InsertRowsAt(ROWCOL nRow, ROWCOL nCount, const CGXCellStore* 
         else
             m_pCells->InsertRows(nRow, nCount);
     }
-    const bool heightsGiven = pHeights && std::any_of(pHeights->begin(), pHeights->end(), [](int h) { return h >= 0; });
+    const bool heightsGiven =
+        pHeights && std::any_of(pHeights->begin(), pHeights->end(), [](int h) { return h >= 0; });
     if (heightsGiven && m_rowHeights.empty())
         Resize(m_rowHeights, std::size_t{m_nRows} + 1);
     if (!m_rowHeights.empty()) {
@@ -148,7 +149,7 @@ std::string_view CGXGridParam::GetInheritedValue(ROWCOL nRow, ROWCOL nCol) const
 {
     if (!m_pBaseStyles)
         return {};
-    const char* baseName = nRow == 0 ? CGXBaseStyles::kColumnHeader
+    const char* baseName = nRow == 0   ? CGXBaseStyles::kColumnHeader
                            : nCol == 0 ? CGXBaseStyles::kRowHeader
                                        : CGXBaseStyles::kStandard;
     for (const char* name : {baseName, CGXBaseStyles::kStandard}) {
@@ -182,7 +183,8 @@ void CGXGridParam::CopyCells(ROWCOL nRow, ROWCOL nCol, ROWCOL nRows, ROWCOL nCol
 void CGXGridParam::WriteCells(ROWCOL nRow, ROWCOL nCol, const CGXCellStore& block, ROWCOL nCols)
 {
     if (m_pCells)
-        m_pCells->WriteBlock(nRow, nCol, block, std::min<std::size_t>(nCols, std::size_t{m_nCols} + 1 - nCol));
+        m_pCells->WriteBlock(nRow, nCol, block,
+                             std::min<std::size_t>(nCols, std::size_t{m_nCols} + 1 - nCol));
 }
 
 void CGXGridParam::SetFrozenRows(ROWCOL nFrozenRows, ROWCOL nHeaderRows)
@@ -201,7 +203,8 @@ int CGXGridParam::GetRowHeight(ROWCOL nRow) const
 {
     if (nRow < m_rowHeights.size() && m_rowHeights[nRow] >= 0)
         return m_rowHeights[nRow];
-    return m_pProperties ? m_pProperties->GetDefaultRowHeight() : CGXDisplayProperties().GetDefaultRowHeight();
+    return m_pProperties ? m_pProperties->GetDefaultRowHeight()
+                         : CGXDisplayProperties().GetDefaultRowHeight();
 }
 
 int CGXGridParam::GetColWidth(ROWCOL nCol) const

@@ -72,7 +72,8 @@ public:
     void InsertRowsAt(ROWCOL nRow, ROWCOL nCount, const CGXCellStore* pContent = nullptr,
                       const std::vector<int>* pHeights = nullptr);
     // Removes the rows nFrom to nTo; with pContent and pHeights they receive the rows and their heights.
-    void RemoveRowsAt(ROWCOL nFrom, ROWCOL nTo, CGXCellStore* pContent = nullptr, std::vector<int>* pHeights = nullptr);
+    void RemoveRowsAt(ROWCOL nFrom, ROWCOL nTo, CGXCellStore* pContent = nullptr,
+                      std::vector<int>* pHeights = nullptr);
 
     // The value stored in the cell; FALSE when it stores none.
     BOOL GetStoredValue(ROWCOL nRow, ROWCOL nCol, std::string_view& value) const;

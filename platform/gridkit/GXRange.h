@@ -6,13 +6,22 @@
 class CGXRange
 {
 public:
-    enum class Kind { Cells, Rows, Cols, Table };
+    enum class Kind
+    {
+        Cells,
+        Rows,
+        Cols,
+        Table
+    };
 
     // An empty range: not valid until one of the setters has been called.
     CGXRange() = default;
     // The one cell (row, col).
     CGXRange(ROWCOL row, ROWCOL col) { SetCells(row, col, row, col); }
-    CGXRange(ROWCOL nTop, ROWCOL nLeft, ROWCOL nBottom, ROWCOL nRight) { SetCells(nTop, nLeft, nBottom, nRight); }
+    CGXRange(ROWCOL nTop, ROWCOL nLeft, ROWCOL nBottom, ROWCOL nRight)
+    {
+        SetCells(nTop, nLeft, nBottom, nRight);
+    }
 
     CGXRange& SetCells(ROWCOL nTop, ROWCOL nLeft, ROWCOL nBottom, ROWCOL nRight);
     // Rows top to bottom, every column; left and right become 0.

@@ -57,5 +57,6 @@ CGXStyle& CGXStyle::ChangeStyle(const CGXStyle& style, GXModifyType mt)
 
 BOOL CGXStyle::HasAttributesBesidesValue() const
 {
-    return m_bFont || std::any_of(m_borders.begin(), m_borders.end(), [](const auto& pen) { return pen.has_value(); });
+    return m_bFont ||
+           std::any_of(m_borders.begin(), m_borders.end(), [](const auto& pen) { return pen.has_value(); });
 }

@@ -123,7 +123,9 @@ TEST(CellStore, LargeLoadStaysCompact)
 TEST(CellStore, FollowsAModelThroughRandomChanges)
 {
     std::mt19937 random(20240611);
-    const auto pick = [&](std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(random); };
+    const auto pick = [&](std::size_t n) {
+        return std::uniform_int_distribution<std::size_t>(0, n - 1)(random);
+    };
     constexpr std::size_t kCols = 12;
     CGXCellStore store;
     Model model;

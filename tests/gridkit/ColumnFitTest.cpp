@@ -48,7 +48,7 @@ TEST_F(GridTest, EachColumnFitsItsWidestText)
         }
     }
     columns[1].push_back("na\xc3\xafve \xce\xa9mega"); // UTF-8
-    columns[2].push_back("\xff\xfe\xe9t\xe9");           // not UTF-8: shown through Latin-1
+    columns[2].push_back("\xff\xfe\xe9t\xe9");         // not UTF-8: shown through Latin-1
     Load(grid, static_cast<ROWCOL>(columns[1].size()), 3);
     SetTahoma(grid, 8);
     for (std::size_t col = 0; col < columns.size(); ++col) {

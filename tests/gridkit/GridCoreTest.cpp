@@ -319,8 +319,9 @@ TEST_F(GridTest, MoveCurrentCellGoesAsFarAsTheGridAllows)
         SCOPED_TRACE(c.name);
         CGXGridCore core;
         Load(core, 4, 3);
-        if (c.current)
+        if (c.current) {
             ASSERT_TRUE(core.SetCurrentCell(c.row, c.col));
+        }
         EXPECT_EQ(core.MoveCurrentCell(c.direction, 1, TRUE), c.result);
         ROWCOL row, col;
         EXPECT_TRUE(core.GetCurrentCell(row, col));

@@ -64,15 +64,24 @@ const Change kChanges[] = {
 };
 } // namespace
 
-TEST_F(GridTest, ChangesAreNotReportedWhileHintsAreOff)
+class HintsTest : public GridTest
+{
+protected:
+    // A loaded grid of two lines, linked to the document; undo recording on, hints as a new grid has them.
+    static void Prepare(CGXGridCore& core, RecordingDocument& document)
+    {
+        core.SetDocumentLink(&document);
+        Load(core, 3, 2, {"a\tb", "c\td"});
+    }
+};
+
+TEST_F(HintsTest, ChangesAreNotReportedWhileHintsAreOff)
 {
     for (const Change& change : kChanges) {
         SCOPED_TRACE(change.name);
         CGXGridCore core;
         RecordingDocument document;
-        core.SetDocumentLink(&document);
-        Load(core, 3, 2, {"a\tb", "c\td"});
-        core.GetParam()->EnableUndo(TRUE);
+        Prepare(core, document);
         EXPECT_FALSE(core.IsHintsEnabled()) << "a new grid reports nothing";
         if (std::string_view(change.name) == "undo" || std::string_view(change.name) == "redo")
             continue; // these switch hints on themselves
@@ -81,28 +90,27 @@ TEST_F(GridTest, ChangesAreNotReportedWhileHintsAreOff)
     }
 }
 
-TEST_F(GridTest, EveryChangeIsReportedOnceHintsAreOn)
+TEST_F(HintsTest, EveryChangeIsReportedOnceHintsAreOn)
 {
     for (const Change& change : kChanges) {
         SCOPED_TRACE(change.name);
         CGXGridCore core;
         RecordingDocument document;
-        core.SetDocumentLink(&document);
-        Load(core, 3, 2, {"a\tb", "c\td"});
+        Prepare(core, document);
         core.EnableHints(TRUE);
         change.make(core);
         ASSERT_FALSE(document.m_calls.empty());
-        EXPECT_TRUE(std::all_of(document.m_calls.begin(), document.m_calls.end(), [](BOOL b) { return b == TRUE; }))
-            << "the grid only ever sets the flag";
+        EXPECT_TRUE(std::all_of(document.m_calls.begin(), document.m_calls.end(), [](BOOL b) {
+            return b == TRUE;
+        })) << "the grid only ever sets the flag";
         EXPECT_TRUE(document.IsModified());
     }
 }
 
-TEST_F(GridTest, ReadingAndMovingReportNothing)
+TEST_F(HintsTest, ReadingAndMovingReportNothing)
 {
     RecordingDocument document;
-    grid.SetDocumentLink(&document);
-    Load(grid, 3, 2, {"a\tb", "c\td"});
+    Prepare(grid, document);
     grid.EnableHints(TRUE);
     grid.GetValueRowCol(1, 1);
     grid.SetCurrentCell(1, 1);

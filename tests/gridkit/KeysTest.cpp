@@ -23,7 +23,10 @@ public:
     ROWCOL m_pageRows = 1;
 
 protected:
-    void StartEditing(ROWCOL row, ROWCOL col, GXEditStart how, UINT ch) override { m_edits.push_back({row, col, how, ch}); }
+    void StartEditing(ROWCOL row, ROWCOL col, GXEditStart how, UINT ch) override
+    {
+        m_edits.push_back({row, col, how, ch});
+    }
     BOOL CancelEditing() override { return ++m_cancels, TRUE; }
     BOOL CutToClipboard() override { return ++m_cuts, TRUE; }
     BOOL PasteFromClipboard() override { return ++m_pastes, TRUE; }
@@ -36,11 +39,18 @@ protected:
     }
 };
 
-enum Modifiers { kNone = 0, kShift = 1, kCtrl = 2, kAlt = 4 };
+enum Modifiers
+{
+    kNone = 0,
+    kShift = 1,
+    kCtrl = 2,
+    kAlt = 4
+};
 
 BOOL Send(CGXGridCore& grid, UINT message, UINT key, int modifiers = kNone, UINT repeat = 1)
 {
-    const CKeyMessageState state((modifiers & kShift) != 0, (modifiers & kCtrl) != 0, (modifiers & kAlt) != 0);
+    const CKeyMessageState state((modifiers & kShift) != 0, (modifiers & kCtrl) != 0,
+                                 (modifiers & kAlt) != 0);
     return grid.ProcessKeys(nullptr, message, key, repeat, 0);
 }
 
@@ -75,14 +85,15 @@ TEST_F(KeysTest, ArrowsAndCtrlHomeEndMoveTheCurrentCell)
         std::pair<ROWCOL, ROWCOL> to;
     };
     const Case cases[] = {
-        {"down", VK_DOWN, kNone, {3, 2}},    {"up", VK_UP, kNone, {1, 2}},
-        {"right", VK_RIGHT, kNone, {2, 3}},  {"left", VK_LEFT, kNone, {2, 1}},
+        {"down", VK_DOWN, kNone, {3, 2}},      {"up", VK_UP, kNone, {1, 2}},
+        {"right", VK_RIGHT, kNone, {2, 3}},    {"left", VK_LEFT, kNone, {2, 1}},
         {"ctrl+home", VK_HOME, kCtrl, {1, 1}}, {"ctrl+end", VK_END, kCtrl, {10, 4}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         keys.SetCurrentCell(2, 2);
-        EXPECT_TRUE(Send(keys, WM_KEYDOWN, c.key, c.modifiers, 5)) << "one cell per message, whatever the repeat";
+        EXPECT_TRUE(Send(keys, WM_KEYDOWN, c.key, c.modifiers, 5))
+            << "one cell per message, whatever the repeat";
         EXPECT_EQ(Current(keys), c.to);
     }
 }

@@ -28,13 +28,16 @@ TEST(Range, KindsCarryTheirBounds)
 {
     const CGXRange cells(2, 3, 4, 5);
     EXPECT_TRUE(cells.IsCells() && cells.IsValid());
-    EXPECT_EQ((std::array{cells.top, cells.left, cells.bottom, cells.right}), (std::array<ROWCOL, 4>{2, 3, 4, 5}));
+    EXPECT_EQ((std::array{cells.top, cells.left, cells.bottom, cells.right}),
+              (std::array<ROWCOL, 4>{2, 3, 4, 5}));
     const CGXRange rows = Rows(3, 5);
     EXPECT_TRUE(rows.IsRows());
-    EXPECT_EQ((std::array{rows.top, rows.left, rows.bottom, rows.right}), (std::array<ROWCOL, 4>{3, 0, 5, 0}));
+    EXPECT_EQ((std::array{rows.top, rows.left, rows.bottom, rows.right}),
+              (std::array<ROWCOL, 4>{3, 0, 5, 0}));
     const CGXRange cols = Cols(2, 4);
     EXPECT_TRUE(cols.IsCols());
-    EXPECT_EQ((std::array{cols.top, cols.left, cols.bottom, cols.right}), (std::array<ROWCOL, 4>{0, 2, 0, 4}));
+    EXPECT_EQ((std::array{cols.top, cols.left, cols.bottom, cols.right}),
+              (std::array<ROWCOL, 4>{0, 2, 0, 4}));
     CGXRange table(7, 8, 9, 10);
     table.SetTable();
     EXPECT_TRUE(table.IsTable());

@@ -18,8 +18,13 @@ struct Snapshot
 
 Snapshot Take(const CGXGridCore& grid)
 {
-    Snapshot snapshot{Rows(grid), grid.GetFrozenRows(), grid.GetHeaderRows(), grid.GetFrozenCols(),
-                      grid.GetHeaderCols(), {}, {}};
+    Snapshot snapshot{Rows(grid),
+                      grid.GetFrozenRows(),
+                      grid.GetHeaderRows(),
+                      grid.GetFrozenCols(),
+                      grid.GetHeaderCols(),
+                      {},
+                      {}};
     for (ROWCOL col = 0; col <= grid.GetColCount(); ++col)
         snapshot.widths.push_back(grid.GetParam()->GetColWidthSetting(col));
     for (ROWCOL row = 0; row <= grid.GetRowCount(); ++row)
