@@ -228,7 +228,7 @@ std::string CGXGridCore::CopyCellsText(const CGXRange& range) const
 
 BOOL CGXGridCore::PasteCellsText(std::string_view text, ROWCOL nRow, ROWCOL nCol, UINT flags, GXCmdType ctCmd)
 {
-    if (!IsReady() || nRow == 0 || nCol == 0 || nRow > GetRowCount() || nCol > GetColCount())
+    if (!IsReady() || text.empty() || nRow == 0 || nCol == 0 || nRow > GetRowCount() || nCol > GetColCount())
         return FALSE;
     // Text copied from a table ends its last row like the others.
     if (text.ends_with('\n'))
@@ -393,9 +393,8 @@ BOOL CGXGridCore::MoveCurrentCell(int direction, UINT nCell, BOOL bSetEdit)
                                    ? std::uint64_t{nCell} * std::max<ROWCOL>(GetPageRowCount(), 1)
                                    : nCell;
     const auto up = [&](std::uint64_t from) { return std::max(from > page ? from - page : 0, firstRow); };
-    const auto down = [&](std::uint64_t from) {
-        return std::max(std::min(from + page, rows), from > rows ? rows : from);
-    };
+    // A move never goes back: at or past the last row or column it stays where it is.
+    const auto down = [&](std::uint64_t from) { return from >= rows ? from : std::min(from + page, rows); };
     std::uint64_t toRow = row, toCol = col;
     switch (direction) {
     case GX_UP:
@@ -410,7 +409,7 @@ BOOL CGXGridCore::MoveCurrentCell(int direction, UINT nCell, BOOL bSetEdit)
         toCol = std::max(col > page ? col - page : 0, firstCol);
         break;
     case GX_RIGHT:
-        toCol = std::max(std::min(col + page, cols), col > cols ? cols : std::uint64_t{col});
+        toCol = col >= cols ? col : std::min(col + page, cols);
         break;
     case GX_FIRSTCOL:
         toCol = firstCol;

@@ -468,4 +468,5 @@ TEST_F(GridTest, ClearCopyAndPasteCells)
     EXPECT_EQ(Rows(grid), (std::vector<std::string>{"-|-|-|-", "1|-|-|-", "2|d|x|y", "3|g|1|2"}))
         << "what falls outside the grid is left out";
     EXPECT_FALSE(grid.PasteCellsText("x", 4, 1));
+    EXPECT_FALSE(grid.PasteCellsText("", 1, 1)) << "an empty clipboard pastes nothing";
 }
