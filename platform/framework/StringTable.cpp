@@ -85,3 +85,17 @@ void AfxFormatString2(CString& result, UINT formatId, LPCTSTR argument1, LPCTSTR
     const char* format = AfxFindString(formatId);
     result = Substitute(format ? format : "", argument1, argument2);
 }
+
+BOOL AfxExtractSubString(CString& rString, LPCTSTR lpszFullString, int iSubString, char chSep)
+{
+    rString.Empty();
+    std::string_view rest(lpszFullString ? lpszFullString : "");
+    for (; iSubString > 0; --iSubString) {
+        const std::size_t separator = rest.find(chSep);
+        if (separator == std::string_view::npos)
+            return FALSE;
+        rest.remove_prefix(separator + 1);
+    }
+    rString = rest.substr(0, rest.find(chSep));
+    return TRUE;
+}
