@@ -5,6 +5,7 @@
 #include "WxIds.h"
 
 #include <wx/app.h>
+#include <wx/button.h>
 #include <wx/dialog.h>
 
 namespace {
@@ -52,11 +53,28 @@ int CDialog::DoModal()
         if (!OnCmdMsg(static_cast<UINT>(event.GetId()), CN_COMMAND, nullptr, nullptr))
             event.Skip();
     });
+    // Escape is Cancel, whether or not there is a Cancel button. Enter presses the focused button, else
+    // the default one.
     dialog->Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& event) {
-        if (event.GetKeyCode() == WXK_ESCAPE && !event.HasAnyModifiers())
-            RouteCommand(IDCANCEL);
-        else
+        if (event.HasAnyModifiers()) {
             event.Skip();
+            return;
+        }
+        switch (event.GetKeyCode()) {
+        case WXK_ESCAPE:
+            RouteCommand(IDCANCEL);
+            break;
+        case WXK_RETURN:
+        case WXK_NUMPAD_ENTER:
+            if (auto* button = dynamic_cast<wxButton*>(event.GetEventObject()))
+                RouteCommand(static_cast<UINT>(button->GetId()));
+            else
+                RouteCommand(DefaultButtonId());
+            break;
+        default:
+            event.Skip();
+            break;
+        }
     });
     dialog->Bind(wxEVT_CLOSE_WINDOW, [this, window = dialog.get()](wxCloseEvent& event) {
         RouteCommand(IDCANCEL);
@@ -125,6 +143,14 @@ void CDialog::OnCancel()
 void CDialog::RouteCommand(UINT nID)
 {
     OnCmdMsg(nID, CN_COMMAND, nullptr, nullptr);
+}
+
+UINT CDialog::DefaultButtonId() const
+{
+    for (const DialogControl& control : AfxFindDialogTemplate(m_nIDTemplate)->controls)
+        if (control.IsClass(WC_BUTTON) && (control.style & BS_TYPEMASK) == BS_DEFPUSHBUTTON)
+            return control.id;
+    return IDOK;
 }
 
 void CDialog::FocusFirstTabStop()

@@ -41,6 +41,7 @@ protected:
 
 private:
     void RouteCommand(UINT nID);
+    UINT DefaultButtonId() const;
     void FocusFirstTabStop();
     void RunDialogHook();
 

@@ -23,11 +23,6 @@ ResourceTable<DialogTemplate>& Dialogs()
     return dialogs;
 }
 
-bool IsClass(const DialogControl& control, const char* windowClass)
-{
-    return ::strcasecmp(control.windowClass, windowClass) == 0;
-}
-
 long DialogStyle(DWORD style)
 {
     long wxStyle = 0;
@@ -63,24 +58,29 @@ wxWindow* CreateControl(wxDialog* dialog, const DialogControl& control, wxWindow
                       dialog->ConvertDialogToPixels(wxSize(control.cx, control.cy)));
     const int id = AfxWxIdFromControl(control.id);
     const wxString text = AfxDecodeText(control.text ? control.text : "");
-    if (IsClass(control, WC_BUTTON)) {
+    if (control.IsClass(WC_BUTTON)) {
         auto* button = new wxButton(dialog, id, text, rect.GetPosition(), rect.GetSize());
         if ((control.style & BS_TYPEMASK) == BS_DEFPUSHBUTTON)
             button->SetDefault();
         return button;
     }
-    if (IsClass(control, WC_EDIT))
+    if (control.IsClass(WC_EDIT))
         return new wxTextCtrl(dialog, id, text, rect.GetPosition(), rect.GetSize(),
                               (control.style & WS_BORDER) ? 0 : wxBORDER_NONE);
-    if (IsClass(control, WC_STATIC))
+    if (control.IsClass(WC_STATIC))
         return CreateStatic(dialog, control, rect);
-    if (IsClass(control, UPDOWN_CLASS))
+    if (control.IsClass(UPDOWN_CLASS))
         return new UpDownControl(dialog, id, rect, (control.style & UDS_AUTOBUDDY) ? previous : nullptr,
                                  control.style);
     return nullptr;
 }
 
 } // namespace
+
+bool DialogControl::IsClass(const char* className) const
+{
+    return ::strcasecmp(windowClass, className) == 0;
+}
 
 void AfxRegisterDialogTemplate(UINT nID, DialogTemplate dialog)
 {

@@ -46,6 +46,8 @@ struct DialogControl
     short x, y, cx, cy;
     DWORD style;
     UINT imageId = 0; // the icon of an SS_ICON static
+
+    bool IsClass(const char* className) const;
 };
 
 struct DialogTemplate

@@ -7,6 +7,7 @@
 
 #include <wx/app.h>
 #include <wx/msgdlg.h>
+#include <wx/toplevel.h>
 #include <wx/window.h>
 
 namespace {
@@ -67,7 +68,9 @@ int ShowDialog(const MessageBoxRequest& request)
     default:
         break;
     }
-    wxWindow* owner = wxTheApp ? wxTheApp->GetTopWindow() : nullptr;
+    // Over the window in use: a dialog that is open, else the main window.
+    wxWindow* focus = wxWindow::FindFocus();
+    wxWindow* owner = focus ? wxGetTopLevelParent(focus) : (wxTheApp ? wxTheApp->GetTopWindow() : nullptr);
     wxMessageDialog dialog(owner, AfxDecodeText(request.text.view()), AfxDecodeText(request.caption.view()),
                            style | wxCENTRE);
     switch (dialog.ShowModal()) {

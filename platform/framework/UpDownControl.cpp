@@ -38,6 +38,8 @@ UpDownControl::UpDownControl(wxWindow* parent, int id, const wxRect& templateRec
     Bind(wxEVT_SPIN_DOWN, [this](wxSpinEvent& event) { ShowPos(event.GetPosition()); });
     if (!m_buddy)
         return;
+    // The control never keeps the focus: the keys stay with its edit, where Up lowers the number.
+    Bind(wxEVT_SET_FOCUS, [this](wxFocusEvent&) { m_buddy->SetFocus(); });
     m_buddy->Bind(wxEVT_TEXT, [this](wxCommandEvent& event) {
         FollowBuddy();
         event.Skip();
