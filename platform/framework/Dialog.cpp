@@ -83,14 +83,17 @@ int CDialog::DoModal()
         else if (window->IsModal())
             window->EndModal(IDCANCEL);
     });
-    dialog->Bind(wxEVT_INIT_DIALOG, [this, window = dialog.get()](wxInitDialogEvent&) {
-        if (OnInitDialog())
+
+    m_hWnd = dialog.get();
+    // Before the dialog shows, as on the platform: GTK also draws an up-down's ends right only for a
+    // position it had before it showed.
+    const BOOL focusFirstTabStop = OnInitDialog();
+    dialog->Bind(wxEVT_INIT_DIALOG, [this, focusFirstTabStop, window = dialog.get()](wxInitDialogEvent&) {
+        if (focusFirstTabStop)
             FocusFirstTabStop();
         if (Hook())
             window->CallAfter([this] { RunDialogHook(); });
     });
-
-    m_hWnd = dialog.get();
     dialog->CentreOnParent();
     const int result = dialog->ShowModal();
     m_hWnd = nullptr;
