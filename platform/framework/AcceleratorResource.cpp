@@ -8,24 +8,18 @@
 
 namespace {
 
-ResourceTable<std::vector<ACCEL>>& Tables()
-{
-    static ResourceTable<std::vector<ACCEL>> tables;
-    return tables;
-}
-
 void TakeKey(wxCommandEvent&) {}
 
 } // namespace
 
 void AfxRegisterAccelerators(UINT nID, std::vector<ACCEL> table)
 {
-    Tables().Register(nID, std::move(table));
+    AfxResourceTable<std::vector<ACCEL>>().Register(nID, std::move(table));
 }
 
 const std::vector<ACCEL>* AfxFindAccelerators(UINT nID)
 {
-    return Tables().Find(nID);
+    return AfxResourceTable<std::vector<ACCEL>>().Find(nID);
 }
 
 int AfxWxKeyFromVirtualKey(UINT nVirtKey)

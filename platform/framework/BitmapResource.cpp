@@ -4,23 +4,13 @@
 
 #include <wx/bitmap.h>
 
-namespace {
-
-ResourceTable<const char* const*>& Bitmaps()
-{
-    static ResourceTable<const char* const*> bitmaps;
-    return bitmaps;
-}
-
-} // namespace
-
 void AfxRegisterBitmap(UINT nID, const char* const* xpm)
 {
-    Bitmaps().Register(nID, xpm);
+    AfxResourceTable<const char* const*>().Register(nID, xpm);
 }
 
 wxBitmap AfxLoadBitmap(UINT nID)
 {
-    const char* const* const* xpm = Bitmaps().Find(nID);
+    const char* const* const* xpm = AfxResourceTable<const char* const*>().Find(nID);
     return xpm ? wxBitmap(*xpm) : wxBitmap();
 }

@@ -17,12 +17,6 @@
 
 namespace {
 
-ResourceTable<DialogTemplate>& Dialogs()
-{
-    static ResourceTable<DialogTemplate> dialogs;
-    return dialogs;
-}
-
 long DialogStyle(DWORD style)
 {
     long wxStyle = 0;
@@ -84,12 +78,12 @@ bool DialogControl::IsClass(const char* className) const
 
 void AfxRegisterDialogTemplate(UINT nID, DialogTemplate dialog)
 {
-    Dialogs().Register(nID, std::move(dialog));
+    AfxResourceTable<DialogTemplate>().Register(nID, std::move(dialog));
 }
 
 const DialogTemplate* AfxFindDialogTemplate(UINT nID)
 {
-    return Dialogs().Find(nID);
+    return AfxResourceTable<DialogTemplate>().Find(nID);
 }
 
 std::unique_ptr<wxDialog> AfxCreateDialog(const DialogTemplate& dialog, wxWindow* owner)

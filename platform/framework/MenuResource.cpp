@@ -6,24 +6,14 @@
 
 #include <wx/menu.h>
 
-namespace {
-
-ResourceTable<MenuResource>& Menus()
-{
-    static ResourceTable<MenuResource> menus;
-    return menus;
-}
-
-} // namespace
-
 void AfxRegisterMenu(UINT nID, MenuResource menu)
 {
-    Menus().Register(nID, std::move(menu));
+    AfxResourceTable<MenuResource>().Register(nID, std::move(menu));
 }
 
 const MenuResource* AfxFindMenu(UINT nID)
 {
-    return Menus().Find(nID);
+    return AfxResourceTable<MenuResource>().Find(nID);
 }
 
 std::unique_ptr<wxMenuBar> AfxCreateMenuBar(const MenuResource& menu)

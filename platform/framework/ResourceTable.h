@@ -1,6 +1,6 @@
 #pragma once
-// The resources of one kind, found by their number. The program registers its resources while it starts
-// (each table is made on first use, so registration works from any static initialiser).
+// The resources of one kind, found by their number. The program registers its resources while it starts;
+// each kind's table is made on first use, so registration works from any static initialiser.
 
 #include "WinDefs.h"
 
@@ -23,3 +23,11 @@ public:
 private:
     std::map<UINT, Resource> m_resources;
 };
+
+// The one table of resources of that type: each kind of resource has a type of its own.
+template <class Resource>
+ResourceTable<Resource>& AfxResourceTable()
+{
+    static ResourceTable<Resource> table;
+    return table;
+}

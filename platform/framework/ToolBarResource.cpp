@@ -9,24 +9,14 @@
 
 #include <algorithm>
 
-namespace {
-
-ResourceTable<ToolBarResource>& ToolBars()
-{
-    static ResourceTable<ToolBarResource> toolbars;
-    return toolbars;
-}
-
-} // namespace
-
 void AfxRegisterToolBar(UINT nID, ToolBarResource toolbar)
 {
-    ToolBars().Register(nID, std::move(toolbar));
+    AfxResourceTable<ToolBarResource>().Register(nID, std::move(toolbar));
 }
 
 const ToolBarResource* AfxFindToolBar(UINT nID)
 {
-    return ToolBars().Find(nID);
+    return AfxResourceTable<ToolBarResource>().Find(nID);
 }
 
 std::vector<wxBitmap> AfxLoadToolBarImages(const ToolBarResource& toolbar, const wxBitmap& bitmap)

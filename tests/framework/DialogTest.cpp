@@ -6,6 +6,7 @@
 #include "platform/framework/UpDownControl.h"
 #include "resources/Resource.h"
 #include "support/DialogScript.h"
+#include "support/EventLoop.h"
 #include "support/MessageBoxRecorder.h"
 
 #include <gtest/gtest.h>
@@ -15,10 +16,8 @@
 #include <wx/frame.h>
 #include <wx/statbmp.h>
 #include <wx/stattext.h>
-#include <wx/stopwatch.h>
 #include <wx/textctrl.h>
 #include <wx/uiaction.h>
-#include <wx/utils.h>
 
 #include <string>
 #include <typeinfo>
@@ -211,35 +210,23 @@ TEST(FrozenCellsDialogFocus, AFailedEditGetsTheFocusWithItsWholeTextSelected)
     EXPECT_EQ(boxes.texts(), (std::vector<std::string>{kOutOfRange, kNotAnInteger, kNotAnInteger}));
 }
 
-// Runs the event loop until done() holds or the time is up.
-template <class Done>
-bool RunUntil(Done done, long milliseconds)
-{
-    wxStopWatch watch;
-    while (!done() && watch.Time() < milliseconds) {
-        wxTheApp->Yield(true);
-        wxMilliSleep(5);
-    }
-    return done();
-}
-
 TEST(FrozenCellsDialogFocus, ClickingMinusLowersTheNumberAndPlusRaisesIt)
 {
     FrozenCellsForm form(5, 0);
     DialogScript script([](CDialog& dialog) {
         auto* spin = dynamic_cast<UpDownControl*>(dialog.GetDlgItem(IDC_SPIN_ROWS));
         ASSERT_NE(spin, nullptr);
-        RunUntil([] { return false; }, 100);
+        RunEventsFor(100);
         // GTK draws the control as a "-" button on the left and a "+" button on the right.
         const wxRect buttons = spin->GetScreenRect();
         wxUIActionSimulator mouse;
         mouse.MouseMove(buttons.x + buttons.width / 4, buttons.y + buttons.height / 2);
         mouse.MouseClick();
-        EXPECT_TRUE(RunUntil([&] { return TextOf(dialog, IDC_FROZEN_ROWS) == "4"; }, 2000))
+        EXPECT_TRUE(RunEventsUntil([&] { return TextOf(dialog, IDC_FROZEN_ROWS) == "4"; }, 2000))
             << TextOf(dialog, IDC_FROZEN_ROWS);
         mouse.MouseMove(buttons.x + buttons.width * 3 / 4, buttons.y + buttons.height / 2);
         mouse.MouseClick();
-        EXPECT_TRUE(RunUntil([&] { return TextOf(dialog, IDC_FROZEN_ROWS) == "5"; }, 2000))
+        EXPECT_TRUE(RunEventsUntil([&] { return TextOf(dialog, IDC_FROZEN_ROWS) == "5"; }, 2000))
             << TextOf(dialog, IDC_FROZEN_ROWS);
         EXPECT_EQ(wxWindow::FindFocus(), dialog.GetDlgItem(IDC_FROZEN_ROWS)) << "the keys stay with the edit";
     });

@@ -10,6 +10,8 @@
 #include "platform/framework/ToolBarResource.h"
 #include "platform/framework/WxIds.h"
 
+#include "support/EventLoop.h"
+
 #include <gtest/gtest.h>
 #include <wx/accel.h>
 #include <wx/app.h>
@@ -19,9 +21,7 @@
 #include <wx/menu.h>
 #include <wx/panel.h>
 #include <wx/settings.h>
-#include <wx/stopwatch.h>
 #include <wx/uiaction.h>
-#include <wx/utils.h>
 
 #include <vector>
 
@@ -101,18 +101,6 @@ TEST(MenuBars, KeepMnemonicsAcceleratorTextSeparatorsAndGrayedItems)
     EXPECT_NE(bar->FindItem(AfxWxIdFromCommand(0x9102)), nullptr);
 }
 
-// Runs the event loop until done() holds or the time is up.
-template <class Done>
-bool RunUntil(Done done, long milliseconds)
-{
-    wxStopWatch watch;
-    while (!done() && watch.Time() < milliseconds) {
-        wxTheApp->Yield(true);
-        wxMilliSleep(5);
-    }
-    return done();
-}
-
 // The keys come from the X server, as a person's would, so the frame needs the keyboard focus (the suite
 // runs alone); a key that went astray all the same is sent again.
 TEST(AcceleratorsFocus, AKeyCarriesOutItsCommandOnceAndGoesNoFurther)
@@ -139,15 +127,15 @@ TEST(AcceleratorsFocus, AKeyCarriesOutItsCommandOnceAndGoesNoFurther)
     for (int attempt = 0; attempt < 5 && commands == 0; ++attempt) {
         frame->Raise();
         panel->SetFocus();
-        RunUntil([] { return false; }, 50);
+        RunEventsFor(50);
         keyboard.Char('n', wxMOD_CONTROL);
-        RunUntil([&] { return commands > 0; }, 1000);
-        RunUntil([] { return false; }, 100); // room for a second, wrong dispatch
+        RunEventsUntil([&] { return commands > 0; }, 1000);
+        RunEventsFor(100); // room for a second, wrong dispatch
     }
     EXPECT_EQ(commands, 1);
     EXPECT_EQ(keysInPanel, 0);
     frame->Destroy();
-    RunUntil([] { return false; }, 10);
+    RunEventsFor(10);
 }
 
 TEST(ToolBarImages, AreCutPerButtonWithTheLightGreyInTheButtonFace)
