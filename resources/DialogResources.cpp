@@ -10,8 +10,11 @@ namespace {
 constexpr DWORD kDialogStyle = WS_POPUP | WS_CAPTION | DS_MODALFRAME | DS_SETFONT;
 constexpr DWORD kLabel = WS_CHILD | WS_VISIBLE | WS_GROUP | SS_LEFT;
 constexpr DWORD kNumberEdit = WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL;
-constexpr DWORD kSpin = WS_CHILD | WS_VISIBLE | UDS_SETBUDDYINT | UDS_ALIGNRIGHT | UDS_AUTOBUDDY | UDS_ARROWKEYS;
+constexpr DWORD kSpin =
+    WS_CHILD | WS_VISIBLE | UDS_SETBUDDYINT | UDS_ALIGNRIGHT | UDS_AUTOBUDDY | UDS_ARROWKEYS;
 
+// The tables as a resource script lays them out.
+// clang-format off
 const bool registered = [] {
     AfxRegisterDialogTemplate(IDD_ABOUTBOX, {
         kDialogStyle, 0, 0, 235, 50, "About Parvane", 8, "Tahoma", {
@@ -41,5 +44,6 @@ const bool registered = [] {
         }});
     return true;
 }();
+// clang-format on
 
 } // namespace

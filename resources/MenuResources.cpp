@@ -8,6 +8,8 @@
 
 namespace {
 
+// The tables as a resource script lays them out.
+// clang-format off
 const bool registered = [] {
     AfxRegisterMenu(IDR_MAINFRAME, {{
         {"&File", {
@@ -57,5 +59,6 @@ const bool registered = [] {
     });
     return true;
 }();
+// clang-format on
 
 } // namespace

@@ -45,7 +45,6 @@ const char* const kToolBarBitmap[] = {
     "..#wwwwwwwww#..." "###########....." ".#bboooooooobb#." "...bbb...bbb...." "......#wwwwwww#." ".######wwwwwww#." "......#yy#......",
     "..###########..." "................" ".##############." "................" "......#########." "......#########." "......####......"
 };
-// clang-format on
 
 const bool registered = [] {
     AfxRegisterToolBar(IDR_MAINFRAME, {1, 16, 15, {
@@ -58,5 +57,6 @@ const bool registered = [] {
     AfxRegisterBitmap(IDR_MAINFRAME, kToolBarBitmap);
     return true;
 }();
+// clang-format on
 
 } // namespace

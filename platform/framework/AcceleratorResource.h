@@ -11,7 +11,7 @@ class wxAcceleratorTable;
 class wxWindow;
 
 // Entry flags
-constexpr BYTE FVIRTKEY = 0x01; // key is a virtual-key code, not a character
+constexpr BYTE FVIRTKEY = 0x01;  // key is a virtual-key code, not a character
 constexpr BYTE FNOINVERT = 0x02; // the menu bar is not highlighted (wx never highlights it)
 constexpr BYTE FSHIFT = 0x04;
 constexpr BYTE FCONTROL = 0x08;

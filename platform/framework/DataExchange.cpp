@@ -72,8 +72,8 @@ BOOL AfxParseDialogInt(std::string_view text, int& value)
         return FALSE;
     if (negative)
         number = -number;
-    value = static_cast<int>(std::clamp<long long>(number, std::numeric_limits<int>::min(),
-                                                   std::numeric_limits<int>::max()));
+    value = static_cast<int>(
+        std::clamp<long long>(number, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
     return TRUE;
 }
 

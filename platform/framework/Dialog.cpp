@@ -42,7 +42,7 @@ int CDialog::DoModal()
     if (!dialogTemplate)
         return -1;
     wxWindow* owner = m_pParentWnd && m_pParentWnd->m_hWnd ? m_pParentWnd->m_hWnd
-                                                            : (wxTheApp ? wxTheApp->GetTopWindow() : nullptr);
+                                                           : (wxTheApp ? wxTheApp->GetTopWindow() : nullptr);
     const std::unique_ptr<wxDialog> dialog = AfxCreateDialog(*dialogTemplate, owner);
     if (!dialog)
         return -1;

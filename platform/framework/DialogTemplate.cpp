@@ -33,10 +33,12 @@ wxWindow* CreateStatic(wxDialog* dialog, const DialogControl& control, const wxR
     const int id = AfxWxIdFromControl(control.id);
     if ((control.style & SS_TYPEMASK) == SS_ICON) {
         // An icon static takes the size of its icon.
-        const wxIcon icon = AfxLoadIconBundle(control.imageId).GetIcon(wxSize(32, 32), wxIconBundle::FALLBACK_NEAREST_LARGER);
+        const wxIcon icon =
+            AfxLoadIconBundle(control.imageId).GetIcon(wxSize(32, 32), wxIconBundle::FALLBACK_NEAREST_LARGER);
         return new wxStaticBitmap(dialog, id, icon, rect.GetPosition());
     }
-    auto* text = new wxStaticText(dialog, id, wxString(), rect.GetPosition(), rect.GetSize(), wxST_NO_AUTORESIZE);
+    auto* text =
+        new wxStaticText(dialog, id, wxString(), rect.GetPosition(), rect.GetSize(), wxST_NO_AUTORESIZE);
     const wxString label = AfxDecodeText(control.text ? control.text : "");
     if (control.style & SS_NOPREFIX)
         text->SetLabelText(label);
@@ -88,8 +90,9 @@ const DialogTemplate* AfxFindDialogTemplate(UINT nID)
 
 std::unique_ptr<wxDialog> AfxCreateDialog(const DialogTemplate& dialog, wxWindow* owner)
 {
-    auto window = std::make_unique<wxDialog>(owner, wxID_ANY, AfxDecodeText(dialog.caption ? dialog.caption : ""),
-                                             wxDefaultPosition, wxDefaultSize, DialogStyle(dialog.style));
+    auto window =
+        std::make_unique<wxDialog>(owner, wxID_ANY, AfxDecodeText(dialog.caption ? dialog.caption : ""),
+                                   wxDefaultPosition, wxDefaultSize, DialogStyle(dialog.style));
     // Dialog units follow the dialog's font, so it comes first.
     if (dialog.style & DS_SETFONT)
         window->SetFont(wxFont(wxFontInfo(dialog.pointSize).FaceName(dialog.faceName)));

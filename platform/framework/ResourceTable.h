@@ -7,8 +7,7 @@
 #include <map>
 #include <utility>
 
-template <class Resource>
-class ResourceTable
+template <class Resource> class ResourceTable
 {
 public:
     // A later registration of a number replaces the earlier one.
@@ -25,8 +24,7 @@ private:
 };
 
 // The one table of resources of that type: each kind of resource has a type of its own.
-template <class Resource>
-ResourceTable<Resource>& AfxResourceTable()
+template <class Resource> ResourceTable<Resource>& AfxResourceTable()
 {
     static ResourceTable<Resource> table;
     return table;

@@ -16,7 +16,8 @@ constexpr int kHighest = 100;
 
 } // namespace
 
-UpDownControl::UpDownControl(wxWindow* parent, int id, const wxRect& templateRect, wxWindow* buddy, DWORD style)
+UpDownControl::UpDownControl(wxWindow* parent, int id, const wxRect& templateRect, wxWindow* buddy,
+                             DWORD style)
     : wxSpinButton(parent, id, templateRect.GetPosition(), wxDefaultSize, wxSP_VERTICAL),
       m_buddy(dynamic_cast<wxTextCtrl*>(buddy)), m_style(style)
 {

@@ -32,7 +32,9 @@ const std::string kOutOfRange = "Please enter an integer between 0 and 100.";
 class FrozenCellsForm : public CDialog
 {
 public:
-    FrozenCellsForm(int rows, int cols) : CDialog(IDD_FROZEN_CELLS), m_nFrozenCols(cols), m_nFrozenRows(rows) {}
+    FrozenCellsForm(int rows, int cols) : CDialog(IDD_FROZEN_CELLS), m_nFrozenCols(cols), m_nFrozenRows(rows)
+    {
+    }
 
     int m_nFrozenCols;
     int m_nFrozenRows;
@@ -99,7 +101,10 @@ TEST(FrozenCellsDialog, OkWithIntegersInRangeEndsWithIdokAndTheValues)
         int frozenRows, frozenCols;
     };
     const Case cases[] = {
-        {"3", "7", 3, 7}, {" 7 ", "\t8\t", 7, 8}, {"+5", "007", 5, 7}, {"100", "0", 100, 0},
+        {"3", "7", 3, 7},
+        {" 7 ", "\t8\t", 7, 8},
+        {"+5", "007", 5, 7},
+        {"100", "0", 100, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.rows + " / " + c.cols);
@@ -124,9 +129,9 @@ struct BadEntry
 };
 
 const BadEntry kBadEntries[] = {
-    {"", kNotAnInteger},     {"   ", kNotAnInteger}, {"abc", kNotAnInteger}, {"12a", kNotAnInteger},
-    {"1 2", kNotAnInteger},  {"+0", kNotAnInteger},  {"-0", kNotAnInteger},  {"-1", kOutOfRange},
-    {"101", kOutOfRange},    {"99999999999", kOutOfRange},
+    {"", kNotAnInteger},    {"   ", kNotAnInteger},       {"abc", kNotAnInteger}, {"12a", kNotAnInteger},
+    {"1 2", kNotAnInteger}, {"+0", kNotAnInteger},        {"-0", kNotAnInteger},  {"-1", kOutOfRange},
+    {"101", kOutOfRange},   {"99999999999", kOutOfRange},
 };
 
 TEST(FrozenCellsDialog, ABadEntryIsReportedAndTheDialogStaysOpenOnIt)
@@ -182,7 +187,8 @@ TEST(FrozenCellsDialog, ColumnsAreCheckedBeforeRowsAndTheFirstFailureStops)
 TEST(FrozenCellsDialogFocus, OpensWithTheFocusInTheRowsEdit)
 {
     FrozenCellsForm form(1, 0);
-    DialogScript script([](CDialog& dialog) { EXPECT_EQ(wxWindow::FindFocus(), dialog.GetDlgItem(IDC_FROZEN_ROWS)); });
+    DialogScript script(
+        [](CDialog& dialog) { EXPECT_EQ(wxWindow::FindFocus(), dialog.GetDlgItem(IDC_FROZEN_ROWS)); });
     form.DoModal();
     EXPECT_EQ(script.runs(), 1);
 }
@@ -345,8 +351,8 @@ TEST(FrozenCellsDialog, IsOwnedByTheMainWindowAndCentredOverIt)
     FrozenCellsForm form(1, 0);
     DialogScript script([frame](CDialog& dialog) {
         EXPECT_EQ(dialog.m_hWnd->GetParent(), frame);
-        const wxPoint dialogCentre = dialog.m_hWnd->GetScreenRect().GetPosition() +
-                                     dialog.m_hWnd->GetSize() / 2;
+        const wxPoint dialogCentre =
+            dialog.m_hWnd->GetScreenRect().GetPosition() + dialog.m_hWnd->GetSize() / 2;
         const wxPoint frameCentre = frame->GetScreenRect().GetPosition() + frame->GetSize() / 2;
         EXPECT_NEAR(dialogCentre.x, frameCentre.x, 2);
         EXPECT_NEAR(dialogCentre.y, frameCentre.y, 2);
@@ -370,7 +376,8 @@ protected:
 
     wxRect Pixels(short x, short y, short cx, short cy) const
     {
-        return {m_dialog->ConvertDialogToPixels(wxPoint(x, y)), m_dialog->ConvertDialogToPixels(wxSize(cx, cy))};
+        return {m_dialog->ConvertDialogToPixels(wxPoint(x, y)),
+                m_dialog->ConvertDialogToPixels(wxSize(cx, cy))};
     }
 
     const DialogTemplate* m_template = nullptr;
@@ -398,11 +405,16 @@ TEST_F(FrozenCellsTemplate, MakesTheControlsInTemplateOrder)
         const char* label;
     };
     const Expected expected[] = {
-        {typeid(wxStaticText), wxID_ANY, nullptr},      {typeid(wxStaticText), wxID_ANY, "Frozen Rows:"},
-        {typeid(wxTextCtrl), 1000, nullptr},            {typeid(UpDownControl), 1002, nullptr},
-        {typeid(wxStaticText), wxID_ANY, "Frozen Columns:"}, {typeid(wxTextCtrl), 1001, nullptr},
-        {typeid(UpDownControl), 1003, nullptr},         {typeid(wxStaticText), wxID_ANY, nullptr},
-        {typeid(wxButton), 1, "OK"},                    {typeid(wxButton), 2, "Cancel"},
+        {typeid(wxStaticText), wxID_ANY, nullptr},
+        {typeid(wxStaticText), wxID_ANY, "Frozen Rows:"},
+        {typeid(wxTextCtrl), 1000, nullptr},
+        {typeid(UpDownControl), 1002, nullptr},
+        {typeid(wxStaticText), wxID_ANY, "Frozen Columns:"},
+        {typeid(wxTextCtrl), 1001, nullptr},
+        {typeid(UpDownControl), 1003, nullptr},
+        {typeid(wxStaticText), wxID_ANY, nullptr},
+        {typeid(wxButton), 1, "OK"},
+        {typeid(wxButton), 2, "Cancel"},
     };
     const wxWindowList& children = m_dialog->GetChildren();
     ASSERT_EQ(children.size(), std::size(expected));
@@ -444,8 +456,8 @@ TEST_F(FrozenCellsTemplate, EachUpDownServesTheEditBeforeItAgainstItsRightEdge)
         EXPECT_EQ(spin->GetBuddy(), edit);
         const wxRect templateEdit = Pixels(67, editId == 1000 ? 7 : 24, 40, 14);
         const int spinWidth = m_dialog->ConvertDialogToPixels(wxSize(11, 14)).x;
-        EXPECT_EQ(edit->GetRect(), wxRect(templateEdit.x, templateEdit.y, templateEdit.width - spinWidth,
-                                          templateEdit.height))
+        EXPECT_EQ(edit->GetRect(),
+                  wxRect(templateEdit.x, templateEdit.y, templateEdit.width - spinWidth, templateEdit.height))
             << "the edit gives up the control's width";
         EXPECT_EQ(spin->GetPosition(), wxPoint(edit->GetRect().GetRight() + 1, edit->GetPosition().y));
         EXPECT_EQ(spin->GetSize().y, edit->GetSize().y);
@@ -499,13 +511,19 @@ TEST(AboutBox, OkAndEnterEndWithIdokAndEscapeWithIdcancel)
 
 TEST(Dialogs, StaticsShowAmpersandsAsThemselvesOnlyWithoutPrefix)
 {
-    AfxRegisterDialogTemplate(0x7E01, {WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, 0, 0, 100, 40, "Test", 0,
-                                       nullptr,
-                                       {
-                                           {WC_STATIC, 10, "Salt && &Pepper", 5, 5, 90, 8, WS_CHILD | WS_VISIBLE},
-                                           {WC_STATIC, 11, "Fish & Chips", 5, 15, 90, 8,
-                                            WS_CHILD | WS_VISIBLE | SS_NOPREFIX},
-                                       }});
+    AfxRegisterDialogTemplate(
+        0x7E01, {WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
+                 0,
+                 0,
+                 100,
+                 40,
+                 "Test",
+                 0,
+                 nullptr,
+                 {
+                     {WC_STATIC, 10, "Salt && &Pepper", 5, 5, 90, 8, WS_CHILD | WS_VISIBLE},
+                     {WC_STATIC, 11, "Fish & Chips", 5, 15, 90, 8, WS_CHILD | WS_VISIBLE | SS_NOPREFIX},
+                 }});
     const std::unique_ptr<wxDialog> dialog = AfxCreateDialog(*AfxFindDialogTemplate(0x7E01), nullptr);
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(static_cast<wxControl*>(dialog->FindWindow(10))->GetLabelText(), "Salt & Pepper");
@@ -515,7 +533,14 @@ TEST(Dialogs, StaticsShowAmpersandsAsThemselvesOnlyWithoutPrefix)
 
 TEST(Dialogs, DoModalIsMinusOneWhenTheDialogCannotBeMade)
 {
-    AfxRegisterDialogTemplate(0x7E02, {WS_POPUP | WS_CAPTION, 0, 0, 100, 40, "Test", 0, nullptr,
+    AfxRegisterDialogTemplate(0x7E02, {WS_POPUP | WS_CAPTION,
+                                       0,
+                                       0,
+                                       100,
+                                       40,
+                                       "Test",
+                                       0,
+                                       nullptr,
                                        {{"SysListView32", 10, "", 5, 5, 90, 30, WS_CHILD | WS_VISIBLE}}});
     DialogScript script([](CDialog&) { ADD_FAILURE() << "no dialog may show"; });
     CDialog missing(0x7E03);

@@ -48,12 +48,11 @@ TEST(WxIds, ControlsKeepTheirIdsButSharedStaticsHaveNone)
 TEST(VirtualKeys, BecomeTheWxKeysOfTheSameName)
 {
     const std::vector<std::pair<UINT, int>> keys = {
-        {'A', 'A'},           {'Z', 'Z'},           {'0', '0'},         {'9', '9'},
-        {0x08, WXK_BACK},     {0x09, WXK_TAB},      {0x0D, WXK_RETURN}, {0x1B, WXK_ESCAPE},
-        {0x20, WXK_SPACE},    {0x21, WXK_PAGEUP},   {0x22, WXK_PAGEDOWN}, {0x23, WXK_END},
-        {0x24, WXK_HOME},     {0x25, WXK_LEFT},     {0x26, WXK_UP},     {0x27, WXK_RIGHT},
-        {0x28, WXK_DOWN},     {0x2D, WXK_INSERT},   {0x2E, WXK_DELETE}, {0x70, WXK_F1},
-        {0x7B, WXK_F12},      {0x87, WXK_F24},      {0x14, 0},          {0x10, 0},
+        {'A', 'A'},           {'Z', 'Z'},         {'0', '0'},         {'9', '9'},         {0x08, WXK_BACK},
+        {0x09, WXK_TAB},      {0x0D, WXK_RETURN}, {0x1B, WXK_ESCAPE}, {0x20, WXK_SPACE},  {0x21, WXK_PAGEUP},
+        {0x22, WXK_PAGEDOWN}, {0x23, WXK_END},    {0x24, WXK_HOME},   {0x25, WXK_LEFT},   {0x26, WXK_UP},
+        {0x27, WXK_RIGHT},    {0x28, WXK_DOWN},   {0x2D, WXK_INSERT}, {0x2E, WXK_DELETE}, {0x70, WXK_F1},
+        {0x7B, WXK_F12},      {0x87, WXK_F24},    {0x14, 0},          {0x10, 0},
     };
     for (const auto& [virtualKey, wxKey] : keys)
         EXPECT_EQ(AfxWxKeyFromVirtualKey(virtualKey), wxKey) << virtualKey;
@@ -190,9 +189,15 @@ TEST(ExtractSubString, TakesThePartsBetweenSeparators)
         const char* result;
     };
     const Case cases[] = {
-        {"prompt\ntip", 0, true, "prompt"}, {"prompt\ntip", 1, true, "tip"},   {"prompt\ntip", 2, false, ""},
-        {"prompt", 0, true, "prompt"},      {"prompt", 1, false, ""},          {"a\n\nc", 1, true, ""},
-        {"a\n\nc", 2, true, "c"},           {"a\n", 1, true, ""},              {"", 0, true, ""},
+        {"prompt\ntip", 0, true, "prompt"},
+        {"prompt\ntip", 1, true, "tip"},
+        {"prompt\ntip", 2, false, ""},
+        {"prompt", 0, true, "prompt"},
+        {"prompt", 1, false, ""},
+        {"a\n\nc", 1, true, ""},
+        {"a\n\nc", 2, true, "c"},
+        {"a\n", 1, true, ""},
+        {"", 0, true, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.text << " part " << c.part);

@@ -26,11 +26,13 @@ struct ExpectedDialog
     std::vector<ExpectedControl> controls;
 };
 
-constexpr DWORD kChild = 0x40000000 | 0x10000000;     // WS_CHILD, WS_VISIBLE
-constexpr DWORD kLabel = kChild | 0x00020000 | 0x0000; // WS_GROUP, SS_LEFT
+constexpr DWORD kChild = 0x40000000 | 0x10000000;                  // WS_CHILD, WS_VISIBLE
+constexpr DWORD kLabel = kChild | 0x00020000 | 0x0000;             // WS_GROUP, SS_LEFT
 constexpr DWORD kEdit = kChild | 0x00800000 | 0x00010000 | 0x0080; // WS_BORDER, WS_TABSTOP, ES_AUTOHSCROLL
-constexpr DWORD kSpin = kChild | 0x02 | 0x04 | 0x10 | 0x20; // UDS_SETBUDDYINT, ALIGNRIGHT, AUTOBUDDY, ARROWKEYS
+constexpr DWORD kSpin =
+    kChild | 0x02 | 0x04 | 0x10 | 0x20; // UDS_SETBUDDYINT, ALIGNRIGHT, AUTOBUDDY, ARROWKEYS
 
+// clang-format off
 const std::vector<ExpectedDialog> kDialogs = {
     {100, "About Parvane", 235, 50,
      {
@@ -58,6 +60,7 @@ const std::vector<ExpectedDialog> kDialogs = {
          {"button", 2, "Cancel", 186, 24, 50, 14, kChild | 0x00010000 | 0x0000},
      }},
 };
+// clang-format on
 
 TEST(DialogTemplates, HaveTheirCaptionFontSizeAndStyles)
 {

@@ -79,7 +79,8 @@ TEST(Strings, EveryCommandPromptSplitsAtTheLineFeedIntoPromptAndTooltip)
         ASSERT_NE(AfxFindString(command.id), nullptr);
         EXPECT_EQ(Part(command.id, 0), command.prompt);
         CString tooltip;
-        EXPECT_EQ(AfxExtractSubString(tooltip, AfxFindString(command.id), 1) != FALSE, command.tooltip != nullptr);
+        EXPECT_EQ(AfxExtractSubString(tooltip, AfxFindString(command.id), 1) != FALSE,
+                  command.tooltip != nullptr);
         EXPECT_EQ(tooltip.str(), command.tooltip ? command.tooltip : "");
         EXPECT_FALSE(AfxExtractSubString(tooltip, AfxFindString(command.id), 2)) << "more than two parts";
     }
