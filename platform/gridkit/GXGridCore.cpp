@@ -113,6 +113,7 @@ BOOL CGXGridCore::SetRowCount(ROWCOL nRows, UINT, GXCmdType ctCmd)
         RowsRemoved(nRows + 1, old);
     }
     ReportChange();
+    OnRowColCountChanged();
     return TRUE;
 }
 
@@ -147,6 +148,7 @@ BOOL CGXGridCore::SetColCount(ROWCOL nCols, UINT, GXCmdType ctCmd)
                 content->GetMemoryUsage() + widths->size() * sizeof(int), ctCmd);
     }
     ReportChange();
+    OnRowColCountChanged();
     return TRUE;
 }
 
@@ -457,6 +459,7 @@ BOOL CGXGridCore::InsertRows(ROWCOL nRow, ROWCOL nCount, int* anHeightArray, COb
                    CGXGridCore& grid, GXCmdType ct) { grid.RemoveRows(nRow, last, GX_UPDATENOW, ct); },
                0, ctCmd);
     ReportChange();
+    OnRowColCountChanged();
     return TRUE;
 }
 
@@ -480,6 +483,7 @@ BOOL CGXGridCore::RemoveRows(ROWCOL nFromRow, ROWCOL nToRow, UINT, GXCmdType ctC
         RowsRemoved(nFromRow, nToRow);
     }
     ReportChange();
+    OnRowColCountChanged();
     return TRUE;
 }
 
@@ -530,6 +534,11 @@ BOOL CGXGridCore::ScrollCellInView(ROWCOL nRow, ROWCOL nCol, UINT, BOOL)
 ROWCOL CGXGridCore::GetLeftCol() const
 {
     return GetFrozenCols() + 1;
+}
+
+ROWCOL CGXGridCore::GetTopRow() const
+{
+    return GetFrozenRows() + 1;
 }
 
 BOOL CGXGridCore::ProcessKeys(CWnd*, UINT nMessage, UINT nChar, UINT, UINT)
@@ -603,6 +612,7 @@ void CGXGridCore::OnRowHeightsChanged(ROWCOL, ROWCOL, UINT) {}
 void CGXGridCore::OnFrozenChanged(UINT) {}
 void CGXGridCore::OnBaseStylesChanged(UINT) {}
 void CGXGridCore::OnSelectionChanged() {}
+void CGXGridCore::OnRowColCountChanged() {}
 void CGXGridCore::OnUpdateLockChanged(BOOL) {}
 void CGXGridCore::StartEditing(ROWCOL, ROWCOL, GXEditStart, UINT) {}
 
@@ -771,6 +781,7 @@ void CGXGridCore::InsertRowsWithContent(ROWCOL nRow, const CGXCellStore& content
                    CGXGridCore& grid, GXCmdType ct) { grid.RemoveRows(nRow, last, GX_UPDATENOW, ct); },
                0, ctCmd);
     ReportChange();
+    OnRowColCountChanged();
 }
 
 void CGXGridCore::RestoreCols(ROWCOL nCols, const CGXCellStore& content, const std::vector<int>& widths,
@@ -786,6 +797,7 @@ void CGXGridCore::RestoreCols(ROWCOL nCols, const CGXCellStore& content, const s
     if (WantsUndo(ctCmd))
         Record([old](CGXGridCore& grid, GXCmdType ct) { grid.SetColCount(old, GX_UPDATENOW, ct); }, 0, ctCmd);
     ReportChange();
+    OnRowColCountChanged();
     OnColWidthsChanged(old + 1, nCols, flags);
     CellsChanged(CGXRange(0, old + 1, GetRowCount(), nCols), flags);
 }

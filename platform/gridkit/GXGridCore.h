@@ -133,6 +133,8 @@ public:
     // The left column of the visible scrollable area; without a window, the first column right of the
     // frozen columns.
     virtual ROWCOL GetLeftCol() const;
+    // The top row of the visible scrollable area; without a window, the first row below the frozen rows.
+    virtual ROWCOL GetTopRow() const;
 
     // The kit's key processing of WM_KEYDOWN, WM_KEYUP, WM_CHAR, WM_SYSKEYDOWN, WM_SYSKEYUP and WM_SYSCHAR
     // (key: virtual key, or character). Modifiers are read with GetKeyState. TRUE when the message was used.
@@ -160,6 +162,8 @@ protected:
     virtual void OnBaseStylesChanged(UINT flags);
     // The grid changed the selection itself (rows inserted or removed).
     virtual void OnSelectionChanged();
+    // Rows or columns came or went; the table has told the window already.
+    virtual void OnRowColCountChanged();
     virtual void OnUpdateLockChanged(BOOL bLocked);
     // A key asks for the current cell's editor.
     virtual void StartEditing(ROWCOL nRow, ROWCOL nCol, GXEditStart how, UINT nChar);

@@ -1,5 +1,6 @@
 #include "GXGridTable.h"
 
+#include "GXGridAttrProvider.h"
 #include "GXGridParam.h"
 #include "platform/framework/TextCodec.h"
 
@@ -18,6 +19,11 @@ void Send(wxGridTableBase& table, int id, int first, int second = -1)
     }
 }
 } // namespace
+
+CGXGridTable::CGXGridTable(CGXGridParam& param) : m_param(param)
+{
+    SetAttrProvider(new CGXGridAttrProvider(param));
+}
 
 CGXGridTable::~CGXGridTable()
 {

@@ -17,7 +17,8 @@ class CGXGridParam;
 class CGXGridTable : public wxGridTableBase
 {
 public:
-    explicit CGXGridTable(CGXGridParam& param) : m_param(param) {}
+    // The header cells are drawn as the header base styles say (CGXGridAttrProvider).
+    explicit CGXGridTable(CGXGridParam& param);
     // The window may outlive its document's parameter object (wx deletes windows later): it is left
     // without a table rather than with a deleted one.
     ~CGXGridTable() override;

@@ -1,0 +1,744 @@
+#include "GXGridWindow.h"
+
+#include "GXGridParam.h"
+#include "GXGridView.h"
+#include "GXKeyMessage.h"
+#include "platform/framework/TextCodec.h"
+
+#include <wx/pen.h>
+#include <wx/textctrl.h>
+
+#include <algorithm>
+#include <array>
+
+namespace {
+// Beyond this many rows or columns at once, sizes are handed to wxGrid in one call.
+constexpr ROWCOL kSizesOneByOne = 64;
+
+const wxColour kGridLineColour(192, 192, 192);
+const wxColour kFrozenBoundaryColour(0, 0, 0);
+
+wxPenStyle ToolkitPenStyle(UINT style)
+{
+    switch (style) {
+    case PS_DOT:
+        return wxPENSTYLE_DOT;
+    case PS_DASH:
+        return wxPENSTYLE_SHORT_DASH;
+    case PS_DASHDOT:
+    case PS_DASHDOTDOT:
+        return wxPENSTYLE_DOT_DASH;
+    case PS_NULL:
+        return wxPENSTYLE_TRANSPARENT;
+    default:
+        return wxPENSTYLE_SOLID;
+    }
+}
+
+// A key-down that wxGrid may have: one that types a character, or a modifier alone. Every other key
+// (moving, editing, selecting) is the kit's, and wxGrid would act on it by itself.
+bool PassesToToolkit(const wxKeyEvent& event)
+{
+    switch (event.GetKeyCode()) {
+    case WXK_SHIFT:
+    case WXK_CONTROL:
+    case WXK_ALT:
+    case WXK_CAPITAL:
+    case WXK_NUMLOCK:
+    case WXK_SCROLL:
+        return true;
+    default:
+        break;
+    }
+    const wxChar ch = event.GetUnicodeKey();
+    return !event.ControlDown() && ch != WXK_NONE && ch > 0x20 && ch != 0x7F;
+}
+
+int ToolkitIndex(ROWCOL n)
+{
+    return static_cast<int>(n) - 1;
+}
+} // namespace
+
+CGXGridWindow::CGXGridWindow(CGXGridView& view, wxWindow* parent, const wxPoint& pos, const wxSize& size)
+    : wxGrid(parent, wxID_ANY, pos, size, wxWANTS_CHARS | wxBORDER_NONE), m_pView(&view)
+{
+    DisableDragRowSize();
+    DisableDragGridSize();
+    DisableDragColMove();
+    EnableDragColSize();
+    SetColMinimalAcceptableWidth(0);
+    SetDefaultCellOverflow(false); // overflowing text would be measured cell by cell
+    SetDefaultCellAlignment(wxALIGN_LEFT, wxALIGN_CENTRE);
+    SetGridFrozenBorderPenWidth(0); // the boundary is the grid line after the last frozen row or column
+
+    Bind(wxEVT_KEY_DOWN, &CGXGridWindow::OnKey, this);
+    Bind(wxEVT_KEY_UP, &CGXGridWindow::OnKey, this);
+    Bind(wxEVT_CHAR, &CGXGridWindow::OnKey, this);
+    Bind(wxEVT_GRID_EDITOR_CREATED, &CGXGridWindow::OnEditorCreated, this);
+    Bind(wxEVT_GRID_EDITOR_SHOWN, &CGXGridWindow::OnEditorShown, this);
+    Bind(wxEVT_GRID_CELL_CHANGING, &CGXGridWindow::OnCellChanging, this);
+    Bind(wxEVT_GRID_SELECT_CELL, &CGXGridWindow::OnSelectCell, this);
+    Bind(wxEVT_GRID_LABEL_LEFT_CLICK, &CGXGridWindow::OnLabelLeftClick, this);
+    Bind(wxEVT_GRID_COL_SIZE, &CGXGridWindow::OnColSize, this);
+    Bind(wxEVT_GRID_COL_AUTO_SIZE, &CGXGridWindow::OnColAutoSize, this);
+    Bind(wxEVT_MOTION, &CGXGridWindow::OnDragMotion, this);
+    Bind(wxEVT_LEFT_UP, &CGXGridWindow::OnDragEnd, this);
+    Bind(wxEVT_MOUSE_CAPTURE_LOST, &CGXGridWindow::OnDragCaptureLost, this);
+    BindCellWindows();
+}
+
+CGXGridWindow::~CGXGridWindow()
+{
+    // wxGrid's destruction still sends events: none may reach this object's handlers any more.
+    Unbind(wxEVT_KEY_DOWN, &CGXGridWindow::OnKey, this);
+    Unbind(wxEVT_KEY_UP, &CGXGridWindow::OnKey, this);
+    Unbind(wxEVT_CHAR, &CGXGridWindow::OnKey, this);
+    Unbind(wxEVT_GRID_EDITOR_CREATED, &CGXGridWindow::OnEditorCreated, this);
+    Unbind(wxEVT_GRID_EDITOR_SHOWN, &CGXGridWindow::OnEditorShown, this);
+    Unbind(wxEVT_GRID_CELL_CHANGING, &CGXGridWindow::OnCellChanging, this);
+    Unbind(wxEVT_GRID_SELECT_CELL, &CGXGridWindow::OnSelectCell, this);
+    Unbind(wxEVT_GRID_LABEL_LEFT_CLICK, &CGXGridWindow::OnLabelLeftClick, this);
+    Unbind(wxEVT_GRID_COL_SIZE, &CGXGridWindow::OnColSize, this);
+    Unbind(wxEVT_GRID_COL_AUTO_SIZE, &CGXGridWindow::OnColAutoSize, this);
+    Unbind(wxEVT_MOTION, &CGXGridWindow::OnDragMotion, this);
+    Unbind(wxEVT_LEFT_UP, &CGXGridWindow::OnDragEnd, this);
+    Unbind(wxEVT_MOUSE_CAPTURE_LOST, &CGXGridWindow::OnDragCaptureLost, this);
+    UnbindCellWindows();
+    if (wxWindow* control = m_editorWnd.GetSafeHwnd()) {
+        control->Unbind(wxEVT_KEY_DOWN, &CGXGridWindow::OnEditorKeyDown, this);
+        control->Unbind(wxEVT_TEXT, &CGXGridWindow::OnEditorText, this);
+        m_editorWnd.Detach();
+    }
+    if (HasCapture())
+        ReleaseMouse();
+    if (m_pView)
+        m_pView->m_pGridWnd = nullptr;
+    // The table belongs to the parameter object, which outlives this window.
+    SetTable(nullptr, false);
+}
+
+CGXGridParam* CGXGridWindow::Param() const
+{
+    return m_pView ? m_pView->GetParam() : nullptr;
+}
+
+// Showing the parameter object
+
+void CGXGridWindow::ShowParam(CGXGridParam& param)
+{
+    SetTable(param.GetTable(), false, wxGridSelectCells);
+    const CGXDisplayProperties& properties = *param.GetProperties();
+    SetDefaultRowSize(properties.GetDefaultRowHeight(), true);
+    SetDefaultColSize(properties.GetDefaultColWidth(), true);
+    ShowFonts();
+    ShowColWidths(0, param.GetColCount());
+    ShowRowHeights(0, param.GetRowCount());
+    if (param.IsLockUpdate())
+        LockDrawing(true);
+    ShowFrozen();
+    ShowSelection();
+    ShowCurrentCell();
+}
+
+void CGXGridWindow::ShowCells(const CGXRange& range)
+{
+    const int rows = GetNumberRows(), cols = GetNumberCols();
+    if (!range.IsValid())
+        return;
+    CGXRange cells = range;
+    cells.ExpandRange(0, 0, static_cast<ROWCOL>(rows), static_cast<ROWCOL>(cols));
+    if (cells.top == 0)
+        GetGridColLabelWindow()->Refresh();
+    if (cells.left == 0) {
+        // Row headers also show in the frozen rows' label window, which wxGrid does not hand out.
+        Refresh();
+        return;
+    }
+    const int bottom = std::min(ToolkitIndex(cells.bottom), rows - 1);
+    const int right = std::min(ToolkitIndex(cells.right), cols - 1);
+    const int top = std::max(ToolkitIndex(cells.top), 0), left = std::max(ToolkitIndex(cells.left), 0);
+    if (top <= bottom && left <= right)
+        RefreshBlock(top, left, bottom, right);
+}
+
+void CGXGridWindow::ShowColWidths(ROWCOL nFromCol, ROWCOL nToCol)
+{
+    CGXGridParam* param = Param();
+    if (param == nullptr)
+        return;
+    nToCol = std::min(nToCol, param->GetColCount());
+    if (nFromCol == 0) {
+        SetRowLabelSize(param->GetColWidth(0));
+        nFromCol = 1;
+    }
+    if (nFromCol > nToCol)
+        return;
+    if (nToCol - nFromCol < kSizesOneByOne) {
+        for (ROWCOL col = nFromCol; col <= nToCol; ++col)
+            SetColSize(ToolkitIndex(col), param->GetColWidth(col));
+        return;
+    }
+    wxGridSizesInfo sizes;
+    sizes.m_sizeDefault = param->GetProperties()->GetDefaultColWidth();
+    for (ROWCOL col = 1; col <= param->GetColCount(); ++col) {
+        if (const int width = param->GetColWidth(col); width != sizes.m_sizeDefault)
+            sizes.m_customSizes[static_cast<unsigned>(ToolkitIndex(col))] = width;
+    }
+    SetColSizes(sizes);
+}
+
+void CGXGridWindow::ShowRowHeights(ROWCOL nFromRow, ROWCOL nToRow)
+{
+    CGXGridParam* param = Param();
+    if (param == nullptr)
+        return;
+    nToRow = std::min(nToRow, param->GetRowCount());
+    if (nFromRow == 0) {
+        SetColLabelSize(param->GetRowHeight(0));
+        nFromRow = 1;
+    }
+    if (nFromRow > nToRow)
+        return;
+    if (nToRow - nFromRow < kSizesOneByOne) {
+        for (ROWCOL row = nFromRow; row <= nToRow; ++row)
+            SetRowSize(ToolkitIndex(row), param->GetRowHeight(row));
+        return;
+    }
+    // Setting one row's height makes wxGrid keep every row's; with none set it keeps nothing per row.
+    wxGridSizesInfo sizes;
+    sizes.m_sizeDefault = param->GetProperties()->GetDefaultRowHeight();
+    for (ROWCOL row = 1; row <= param->GetRowCount(); ++row) {
+        if (const int height = param->GetRowHeight(row); height != sizes.m_sizeDefault)
+            sizes.m_customSizes[static_cast<unsigned>(ToolkitIndex(row))] = height;
+    }
+    if (!sizes.m_customSizes.empty() || GetRowSizes().m_customSizes.size() > 0)
+        SetRowSizes(sizes);
+}
+
+void CGXGridWindow::ShowFrozen()
+{
+    const CGXGridParam* param = Param();
+    if (param == nullptr || GetTable() == nullptr)
+        return;
+    // wxGrid freezes fewer rows than it has, and only as many as leave room for the rest.
+    const wxSize client = GetClientSize();
+    const auto fit = [](ROWCOL wanted, int count, int room, auto sizeOf) {
+        int frozen = 0, used = 0;
+        const int most = std::min<std::int64_t>(wanted, std::max(count - 1, 0));
+        while (frozen < most && used + sizeOf(frozen) < room)
+            used += sizeOf(frozen++);
+        return frozen;
+    };
+    int rows = fit(param->GetFrozenRows(), GetNumberRows(), client.y - GetColLabelSize(),
+                   [this](int row) { return GetRowSize(row); });
+    int cols = fit(param->GetFrozenCols(), GetNumberCols(), client.x - GetRowLabelSize(),
+                   [this](int col) { return GetColSize(col); });
+    if (rows == GetNumberFrozenRows() && cols == GetNumberFrozenCols())
+        return;
+    while (!FreezeTo(rows, cols) && (rows > 0 || cols > 0)) {
+        rows = std::max(rows - 1, 0);
+        cols = std::max(cols - 1, 0);
+    }
+    BindCellWindows();
+    Refresh();
+}
+
+void CGXGridWindow::ShowFonts()
+{
+    const CGXGridParam* param = Param();
+    if (param == nullptr || param->GetBaseStyles() == nullptr)
+        return;
+    const CGXBaseStyles& styles = *param->GetBaseStyles();
+    const CGXFont& standard = styles.GetStandardStyle().GetFont();
+    SetDefaultCellFont(standard.CreateWxFont());
+    CGXFont header = standard;
+    if (const CGXStyle* columnHeader = styles.Lookup(CGXBaseStyles::kColumnHeader);
+        columnHeader && columnHeader->GetIncludeFont())
+        header.ChangeFont(columnHeader->GetFont());
+    SetLabelFont(header.CreateWxFont());
+    Refresh();
+}
+
+void CGXGridWindow::ShowSelection()
+{
+    const CGXGridParam* param = Param();
+    if (param == nullptr || GetTable() == nullptr)
+        return;
+    ClearSelection();
+    const int rows = GetNumberRows(), cols = GetNumberCols();
+    if (rows == 0 || cols == 0)
+        return;
+    for (const CGXRange& range : *param->GetRangeList()) {
+        if (!range.IsValid())
+            continue;
+        CGXRange cells = range;
+        cells.ExpandRange(1, 1, static_cast<ROWCOL>(rows), static_cast<ROWCOL>(cols));
+        const int top = std::max(ToolkitIndex(cells.top), 0), left = std::max(ToolkitIndex(cells.left), 0);
+        const int bottom = std::min(ToolkitIndex(cells.bottom), rows - 1);
+        const int right = std::min(ToolkitIndex(cells.right), cols - 1);
+        if (top <= bottom && left <= right)
+            SelectBlock(top, left, bottom, right, true);
+    }
+}
+
+void CGXGridWindow::ShowCurrentCell()
+{
+    const CGXGridParam* param = Param();
+    ROWCOL row, col;
+    if (param == nullptr || GetTable() == nullptr || !param->GetCurrentCell(row, col) || row == 0 ||
+        col == 0 || ToolkitIndex(row) >= GetNumberRows() || ToolkitIndex(col) >= GetNumberCols())
+        return;
+    if (GetGridCursorRow() == ToolkitIndex(row) && GetGridCursorCol() == ToolkitIndex(col))
+        return;
+    m_bMovingCursor = true;
+    SetGridCursor(ToolkitIndex(row), ToolkitIndex(col));
+    m_bMovingCursor = false;
+}
+
+void CGXGridWindow::LockDrawing(bool bLock)
+{
+    if (bLock == m_bLockedDrawing)
+        return;
+    m_bLockedDrawing = bLock;
+    if (bLock)
+        BeginBatch();
+    else
+        EndBatch(); // repaints the whole grid once
+}
+
+// Drawing
+
+wxPen CGXGridWindow::GridLinePen(bool frozenBoundary) const
+{
+    const CGXGridParam* param = Param();
+    const bool kitLines = param && param->GetGridLineMode() != 0;
+    const wxPenStyle style = kitLines ? ToolkitPenStyle(param->GetGridLinePenStyle()) : wxPENSTYLE_SOLID;
+    if (frozenBoundary)
+        return wxPen(kFrozenBoundaryColour, 1, style == wxPENSTYLE_TRANSPARENT ? wxPENSTYLE_DOT : style);
+    return wxPen(kGridLineColour, 1, style);
+}
+
+wxPen CGXGridWindow::GetDefaultGridLinePen()
+{
+    return GridLinePen(false);
+}
+
+wxPen CGXGridWindow::GetRowGridLinePen(int row)
+{
+    return GridLinePen(row + 1 == GetNumberFrozenRows());
+}
+
+wxPen CGXGridWindow::GetColGridLinePen(int col)
+{
+    return GridLinePen(col + 1 == GetNumberFrozenCols());
+}
+
+void CGXGridWindow::DrawCellHighlight(wxDC& dc, const wxGridCellAttr* attr)
+{
+    const CGXGridParam* param = Param();
+    ROWCOL row, col;
+    if (param == nullptr || !param->GetCurrentCell(row, col) || GetGridCursorRow() != ToolkitIndex(row) ||
+        GetGridCursorCol() != ToolkitIndex(col))
+        return;
+    wxGrid::DrawCellHighlight(dc, attr);
+}
+
+// Scrolling
+
+void CGXGridWindow::ScrollToCell(ROWCOL nRow, ROWCOL nCol)
+{
+    const int row = nRow == 0 ? GetFirstFullyVisibleRow() : ToolkitIndex(nRow);
+    const int col = nCol == 0 ? GetFirstFullyVisibleColumn() : ToolkitIndex(nCol);
+    if (row >= 0 && col >= 0 && row < GetNumberRows() && col < GetNumberCols())
+        MakeCellVisible(row, col);
+}
+
+ROWCOL CGXGridWindow::GetTopScrollRow() const
+{
+    int x = 0, y = 0;
+    CalcGridWindowUnscrolledPosition(0, 0, &x, &y, m_gridWin);
+    const int row = YToRow(y, true, m_gridWin);
+    return row < 0 ? static_cast<ROWCOL>(GetNumberFrozenRows()) + 1 : static_cast<ROWCOL>(row) + 1;
+}
+
+ROWCOL CGXGridWindow::GetLeftScrollCol() const
+{
+    int x = 0, y = 0;
+    CalcGridWindowUnscrolledPosition(0, 0, &x, &y, m_gridWin);
+    const int col = XToCol(x, true, m_gridWin);
+    return col < 0 ? static_cast<ROWCOL>(GetNumberFrozenCols()) + 1 : static_cast<ROWCOL>(col) + 1;
+}
+
+ROWCOL CGXGridWindow::GetPageRows() const
+{
+    const int height = GetGridWindow()->GetClientSize().y;
+    ROWCOL rows = 0;
+    int used = 0;
+    for (int row = ToolkitIndex(GetTopScrollRow()); row >= 0 && row < GetNumberRows(); ++row) {
+        used += GetRowSize(row);
+        if (used > height)
+            break;
+        ++rows;
+    }
+    return std::max<ROWCOL>(rows, 1);
+}
+
+// The cell editor
+
+void CGXGridWindow::OpenEditor(ROWCOL nRow, ROWCOL nCol, GXEditStart how, UINT nChar)
+{
+    ShowCurrentCell();
+    if (GetGridCursorRow() != ToolkitIndex(nRow) || GetGridCursorCol() != ToolkitIndex(nCol))
+        return;
+    if (!IsCellEditControlEnabled()) {
+        MakeCellVisible(ToolkitIndex(nRow), ToolkitIndex(nCol));
+        m_bOpeningEditor = true;
+        EnableCellEditControl(true);
+        m_bOpeningEditor = false;
+    }
+    auto* text = wxDynamicCast(m_editorWnd.GetSafeHwnd(), wxTextCtrl);
+    if (!IsCellEditControlEnabled() || text == nullptr)
+        return;
+    m_editorOriginal = text->GetValue();
+    m_bEditorTextChanged = false;
+    switch (how) {
+    case GXEditStart::Typed:
+        text->ChangeValue(wxString(wxUniChar(nChar)));
+        text->SetInsertionPointEnd();
+        break;
+    case GXEditStart::Emptied:
+        text->ChangeValue(wxString());
+        break;
+    case GXEditStart::CaretHome:
+        text->SetInsertionPoint(0);
+        break;
+    case GXEditStart::KeepText:
+    case GXEditStart::CaretEnd:
+        text->SetInsertionPointEnd();
+        break;
+    }
+    if (how == GXEditStart::Typed || text->GetValue() != m_editorOriginal) {
+        m_bEditorTextChanged = true;
+        if (m_pView)
+            m_pView->OnEditorTextChanged();
+    }
+}
+
+wxTextCtrl* CGXGridWindow::GetOpenEditorText() const
+{
+    return IsCellEditControlEnabled() ? wxDynamicCast(m_editorWnd.GetSafeHwnd(), wxTextCtrl) : nullptr;
+}
+
+void CGXGridWindow::CloseEditor()
+{
+    if (IsCellEditControlEnabled())
+        DisableCellEditControl(); // a changed text is stored on the way (OnCellChanging)
+}
+
+bool CGXGridWindow::CancelEditor()
+{
+    if (!IsCellEditControlEnabled())
+        return false;
+    if (wxGridCellEditor* editor = GetCellEditor(GetGridCursorRow(), GetGridCursorCol())) {
+        editor->Reset();
+        editor->DecRef();
+    }
+    DisableCellEditControl();
+    return true;
+}
+
+void CGXGridWindow::OnEditorCreated(wxGridEditorCreatedEvent& event)
+{
+    event.Skip();
+    wxWindow* control = event.GetWindow();
+    if (wxWindow* old = m_editorWnd.GetSafeHwnd()) {
+        old->Unbind(wxEVT_KEY_DOWN, &CGXGridWindow::OnEditorKeyDown, this);
+        old->Unbind(wxEVT_TEXT, &CGXGridWindow::OnEditorText, this);
+    }
+    m_editorWnd.Attach(control);
+    if (control) {
+        control->Bind(wxEVT_KEY_DOWN, &CGXGridWindow::OnEditorKeyDown, this);
+        control->Bind(wxEVT_TEXT, &CGXGridWindow::OnEditorText, this);
+    }
+}
+
+void CGXGridWindow::OnEditorShown(wxGridEvent& event)
+{
+    // Only the kit opens the editor; wxGrid would on clicks and keys of its own.
+    if (m_bOpeningEditor)
+        event.Skip();
+    else
+        event.Veto();
+}
+
+void CGXGridWindow::OnEditorText(wxCommandEvent& event)
+{
+    event.Skip();
+    if (m_bOpeningEditor || m_bEditorTextChanged || !m_pView || !IsCellEditControlEnabled())
+        return;
+    const auto* text = wxDynamicCast(m_editorWnd.GetSafeHwnd(), wxTextCtrl);
+    if (text && text->GetValue() != m_editorOriginal) {
+        m_bEditorTextChanged = true;
+        m_pView->OnEditorTextChanged();
+    }
+}
+
+void CGXGridWindow::OnCellChanging(wxGridEvent& event)
+{
+    // The edited text is stored by the kit (undo step, change report); wxGrid's own store would bypass it.
+    event.Veto();
+    if (m_pView)
+        m_pView->SetValueRange(
+            CGXRange(static_cast<ROWCOL>(event.GetRow()) + 1, static_cast<ROWCOL>(event.GetCol()) + 1),
+            CString(AfxEncodeText(event.GetString())));
+}
+
+void CGXGridWindow::OnSelectCell(wxGridEvent& event)
+{
+    // The toolkit's cursor follows the kit's current cell and moves for nothing else.
+    if (m_bMovingCursor)
+        event.Skip();
+    else
+        event.Veto();
+}
+
+// Keys
+
+void CGXGridWindow::OnKey(wxKeyEvent& event)
+{
+    if (m_pView == nullptr) {
+        event.Skip();
+        return;
+    }
+    const std::optional<CGXKeyMessage> message = CGXKeyMessage::FromEvent(event);
+    const wxEventType type = event.GetEventType();
+    if (m_editorWnd.GetSafeHwnd() && event.GetEventObject() == m_editorWnd.GetSafeHwnd()) {
+        // wxGrid's editor handler hands the grid the editor's Tab and Enter key-downs. They are the kit's;
+        // their characters are never made, so an editor left open takes no tab or line break.
+        if (message)
+            message->SendTo(*m_pView, &m_editorWnd);
+        return;
+    }
+    const BOOL used = message && message->SendTo(*m_pView, m_pView);
+    if (type == wxEVT_KEY_DOWN) {
+        if (!used && PassesToToolkit(event)) {
+            event.Skip(); // its character follows as an event of its own
+            return;
+        }
+        // GTK makes no character of a key-down that was handled, where Windows would make one.
+        if (const std::optional<CGXKeyMessage> character = CGXKeyMessage::CharacterOf(event))
+            character->SendTo(*m_pView, m_pView);
+        return;
+    }
+    if (used ||
+        (type == wxEVT_CHAR && (message->key == '\t' || message->key == '\r' || message->key == '\n')))
+        return;
+    event.Skip();
+}
+
+void CGXGridWindow::OnEditorKeyDown(wxKeyEvent& event)
+{
+    // Tab, Enter and Escape were taken by wxGrid's editor handler before: Tab and Enter reach OnKey.
+    if (m_pView == nullptr || !event.ControlDown()) {
+        event.Skip();
+        return;
+    }
+    const std::optional<CGXKeyMessage> message = CGXKeyMessage::FromEvent(event);
+    if (!message || !message->SendTo(*m_pView, &m_editorWnd))
+        event.Skip();
+}
+
+// The mouse
+
+void CGXGridWindow::BindCellWindows()
+{
+    UnbindCellWindows();
+    for (wxWindow* window :
+         {GetGridWindow(), GetFrozenRowGridWindow(), GetFrozenColGridWindow(), GetFrozenCornerGridWindow()}) {
+        if (window == nullptr)
+            continue;
+        window->Bind(wxEVT_LEFT_DOWN, &CGXGridWindow::OnCellMouse, this);
+        window->Bind(wxEVT_LEFT_DCLICK, &CGXGridWindow::OnCellMouse, this);
+        window->Bind(wxEVT_LEFT_UP, &CGXGridWindow::OnCellMouse, this);
+        window->Bind(wxEVT_MOTION, &CGXGridWindow::OnCellMouse, this);
+    }
+}
+
+void CGXGridWindow::UnbindCellWindows()
+{
+    for (wxWindow* window :
+         {GetGridWindow(), GetFrozenRowGridWindow(), GetFrozenColGridWindow(), GetFrozenCornerGridWindow()}) {
+        if (window == nullptr)
+            continue;
+        window->Unbind(wxEVT_LEFT_DOWN, &CGXGridWindow::OnCellMouse, this);
+        window->Unbind(wxEVT_LEFT_DCLICK, &CGXGridWindow::OnCellMouse, this);
+        window->Unbind(wxEVT_LEFT_UP, &CGXGridWindow::OnCellMouse, this);
+        window->Unbind(wxEVT_MOTION, &CGXGridWindow::OnCellMouse, this);
+    }
+}
+
+void CGXGridWindow::CellAt(const wxPoint& screen, ROWCOL& row, ROWCOL& col) const
+{
+    // Above the scrolling rows lie the frozen rows, left of the scrolling columns the frozen columns.
+    const wxPoint scrolling = GetGridWindow()->GetScreenPosition();
+    const bool frozenRow = m_frozenRowGridWin && screen.y < scrolling.y;
+    const bool frozenCol = m_frozenColGridWin && screen.x < scrolling.x;
+    wxGridWindow* rowWindow = frozenRow ? m_frozenRowGridWin : m_gridWin;
+    wxGridWindow* colWindow = frozenCol ? m_frozenColGridWin : m_gridWin;
+    const wxPoint inRows = (frozenRow ? GetFrozenRowGridWindow() : GetGridWindow())->ScreenToClient(screen);
+    const wxPoint inCols = (frozenCol ? GetFrozenColGridWindow() : GetGridWindow())->ScreenToClient(screen);
+    int x = 0, y = 0, unused = 0;
+    CalcGridWindowUnscrolledPosition(0, inRows.y, &unused, &y, rowWindow);
+    CalcGridWindowUnscrolledPosition(inCols.x, 0, &x, &unused, colWindow);
+    const int toolkitRow = YToRow(y, true, rowWindow), toolkitCol = XToCol(x, true, colWindow);
+    row = toolkitRow < 0 ? 0 : static_cast<ROWCOL>(toolkitRow) + 1;
+    col = toolkitCol < 0 ? 0 : static_cast<ROWCOL>(toolkitCol) + 1;
+}
+
+void CGXGridWindow::BeginDrag(CGXSelectionDrag::Area area, ROWCOL row, ROWCOL col, bool shift, bool control)
+{
+    SetFocus();
+    CloseEditor();
+    m_drag.Begin(*m_pView, area, row, col, shift, control);
+    ShowSelection();
+    if (!HasCapture())
+        CaptureMouse();
+}
+
+void CGXGridWindow::OnCellMouse(wxMouseEvent& event)
+{
+    const wxEventType type = event.GetEventType();
+    if (m_pView == nullptr || GetTable() == nullptr || (type == wxEVT_MOTION && !m_drag.IsActive())) {
+        event.Skip();
+        return;
+    }
+    const wxPoint screen =
+        static_cast<wxWindow*>(event.GetEventObject())->ClientToScreen(event.GetPosition());
+    if (type == wxEVT_MOTION) {
+        DragTo(screen);
+        return;
+    }
+    if (type == wxEVT_LEFT_UP) {
+        EndMouseDrag();
+        return;
+    }
+    ROWCOL row, col;
+    CellAt(screen, row, col);
+    if (row == 0 || col == 0)
+        return;
+    if (type == wxEVT_LEFT_DCLICK) {
+        ROWCOL currentRow, currentCol;
+        if (m_pView->GetCurrentCell(currentRow, currentCol) && currentRow == row && currentCol == col)
+            m_pView->StartEditing(row, col, GXEditStart::KeepText, 0);
+        return;
+    }
+    BeginDrag(CGXSelectionDrag::Area::Cell, row, col, event.ShiftDown(), event.ControlDown());
+}
+
+void CGXGridWindow::OnLabelLeftClick(wxGridEvent& event)
+{
+    if (m_pView == nullptr) {
+        event.Skip();
+        return;
+    }
+    const ROWCOL row = event.GetRow() < 0 ? 0 : static_cast<ROWCOL>(event.GetRow()) + 1;
+    const ROWCOL col = event.GetCol() < 0 ? 0 : static_cast<ROWCOL>(event.GetCol()) + 1;
+    const CGXSelectionDrag::Area area = row == 0 && col == 0 ? CGXSelectionDrag::Area::Corner
+                                        : row == 0           ? CGXSelectionDrag::Area::ColHeader
+                                                             : CGXSelectionDrag::Area::RowHeader;
+    BeginDrag(area, row, col, event.ShiftDown(), event.ControlDown());
+}
+
+void CGXGridWindow::DragTo(const wxPoint& screen)
+{
+    ROWCOL row, col;
+    CellAt(screen, row, col);
+    switch (m_drag.GetArea()) {
+    case CGXSelectionDrag::Area::Cell:
+        if (row == 0 || col == 0)
+            return;
+        break;
+    case CGXSelectionDrag::Area::RowHeader:
+        if (row == 0)
+            return;
+        col = 0;
+        break;
+    case CGXSelectionDrag::Area::ColHeader:
+        if (col == 0)
+            return;
+        row = 0;
+        break;
+    case CGXSelectionDrag::Area::Corner:
+        return;
+    }
+    if (!m_drag.DragTo(*m_pView, row, col))
+        return;
+    ShowSelection();
+    // Dragging past the edge scrolls the grid by the rows or columns that the pointer passes.
+    const int toolkitRow = row == 0 ? GetFirstFullyVisibleRow() : ToolkitIndex(row);
+    const int toolkitCol = col == 0 ? GetFirstFullyVisibleColumn() : ToolkitIndex(col);
+    if (toolkitRow >= 0 && toolkitCol >= 0)
+        MakeCellVisible(toolkitRow, toolkitCol);
+}
+
+void CGXGridWindow::OnDragMotion(wxMouseEvent& event)
+{
+    if (!m_drag.IsActive() || m_pView == nullptr) {
+        event.Skip();
+        return;
+    }
+    DragTo(ClientToScreen(event.GetPosition()));
+}
+
+void CGXGridWindow::OnDragEnd(wxMouseEvent& event)
+{
+    if (!m_drag.IsActive()) {
+        event.Skip();
+        return;
+    }
+    EndMouseDrag();
+}
+
+void CGXGridWindow::OnDragCaptureLost(wxMouseCaptureLostEvent&)
+{
+    m_drag.End();
+}
+
+bool CGXGridWindow::IsMouseDragging() const
+{
+    if (m_drag.IsActive())
+        return true;
+    const wxWindow* capture = wxWindow::GetCapture();
+    for (const wxWindow* window = capture; window; window = window->GetParent()) {
+        if (window == this)
+            return true;
+    }
+    return false;
+}
+
+void CGXGridWindow::EndMouseDrag()
+{
+    if (m_drag.IsActive()) {
+        m_drag.End();
+        if (HasCapture())
+            ReleaseMouse();
+    } else if (IsMouseDragging()) {
+        CancelMouseCapture(); // wxGrid's own drag: resizing a column
+    }
+}
+
+// Column widths
+
+void CGXGridWindow::OnColSize(wxGridSizeEvent& event)
+{
+    event.Skip();
+    const int col = event.GetRowOrCol();
+    if (m_pView && col >= 0)
+        m_pView->SetColWidth(static_cast<ROWCOL>(col) + 1, static_cast<ROWCOL>(col) + 1, GetColSize(col));
+}
+
+void CGXGridWindow::OnColAutoSize(wxGridSizeEvent&)
+{
+    // Handled: wxGrid would measure every cell of the column, and change the width behind the kit.
+}
