@@ -32,8 +32,11 @@ constexpr Punctuation kPunctuation[] = {
 
 bool IsSystem(const wxKeyEvent& event)
 {
-    // Alt together with Ctrl is AltGr, which types characters: not a system key.
-    return event.AltDown() && !event.ControlDown();
+    // Alt together with Ctrl is AltGr, which types characters: not a system key. The Alt key itself is
+    // one, also as it is let go.
+    if (event.ControlDown())
+        return false;
+    return event.AltDown() || (event.GetKeyCode() == WXK_ALT && event.GetEventType() == wxEVT_KEY_UP);
 }
 } // namespace
 
