@@ -5,6 +5,7 @@
 #include "GXKeyMessage.h"
 #include "platform/framework/TextCodec.h"
 
+#include <wx/dcclient.h>
 #include <wx/pen.h>
 #include <wx/textctrl.h>
 
@@ -301,10 +302,22 @@ void CGXGridWindow::LockDrawing(bool bLock)
     if (bLock == m_bLockedDrawing)
         return;
     m_bLockedDrawing = bLock;
-    if (bLock)
+    if (bLock) {
         BeginBatch();
-    else
-        EndBatch(); // repaints the whole grid once
+        return;
+    }
+    EndBatch();
+    Refresh(); // the whole grid, once: what came up meanwhile was not drawn
+}
+
+void CGXGridWindow::OnPartPaint(wxPaintEvent& event)
+{
+    // wxGrid's batch stops its own refreshes, not the paints that the display asks for.
+    if (!m_bLockedDrawing) {
+        event.Skip();
+        return;
+    }
+    wxPaintDC dc(static_cast<wxWindow*>(event.GetEventObject()));
 }
 
 // Drawing
@@ -348,26 +361,34 @@ void CGXGridWindow::DrawCellHighlight(wxDC& dc, const wxGridCellAttr* attr)
 
 void CGXGridWindow::ScrollToCell(ROWCOL nRow, ROWCOL nCol)
 {
-    const int row = nRow == 0 ? GetFirstFullyVisibleRow() : ToolkitIndex(nRow);
-    const int col = nCol == 0 ? GetFirstFullyVisibleColumn() : ToolkitIndex(nCol);
+    // A header cell scrolls in one direction only.
+    const int row = ToolkitIndex(nRow == 0 ? GetTopScrollRow() : nRow);
+    const int col = ToolkitIndex(nCol == 0 ? GetLeftScrollCol() : nCol);
     if (row >= 0 && col >= 0 && row < GetNumberRows() && col < GetNumberCols())
         MakeCellVisible(row, col);
 }
 
 ROWCOL CGXGridWindow::GetTopScrollRow() const
 {
-    int x = 0, y = 0;
-    CalcGridWindowUnscrolledPosition(0, 0, &x, &y, m_gridWin);
-    const int row = YToRow(y, true, m_gridWin);
-    return row < 0 ? static_cast<ROWCOL>(GetNumberFrozenRows()) + 1 : static_cast<ROWCOL>(row) + 1;
+    // The first row wholly in view: scrolling to it moves nothing.
+    const int top = LogicalPosition(wxPoint(0, 0), m_gridWin).y;
+    int row = YToRow(top, true);
+    if (row < 0)
+        return static_cast<ROWCOL>(GetNumberFrozenRows()) + 1;
+    if (GetRowTop(row) < top && row + 1 < GetNumberRows())
+        ++row;
+    return static_cast<ROWCOL>(row) + 1;
 }
 
 ROWCOL CGXGridWindow::GetLeftScrollCol() const
 {
-    int x = 0, y = 0;
-    CalcGridWindowUnscrolledPosition(0, 0, &x, &y, m_gridWin);
-    const int col = XToCol(x, true, m_gridWin);
-    return col < 0 ? static_cast<ROWCOL>(GetNumberFrozenCols()) + 1 : static_cast<ROWCOL>(col) + 1;
+    const int left = LogicalPosition(wxPoint(0, 0), m_gridWin).x;
+    int col = XToCol(left, true);
+    if (col < 0)
+        return static_cast<ROWCOL>(GetNumberFrozenCols()) + 1;
+    if (GetColLeft(col) < left && col + 1 < GetNumberCols())
+        ++col;
+    return static_cast<ROWCOL>(col) + 1;
 }
 
 ROWCOL CGXGridWindow::GetPageRows() const
@@ -554,6 +575,11 @@ void CGXGridWindow::OnEditorKeyDown(wxKeyEvent& event)
 void CGXGridWindow::BindCellWindows()
 {
     UnbindCellWindows();
+    // Every part of the grid, the frozen ones that FreezeTo makes included, is a child of the grid.
+    for (wxWindow* child : GetChildren()) {
+        child->Unbind(wxEVT_PAINT, &CGXGridWindow::OnPartPaint, this);
+        child->Bind(wxEVT_PAINT, &CGXGridWindow::OnPartPaint, this);
+    }
     for (wxWindow* window :
          {GetGridWindow(), GetFrozenRowGridWindow(), GetFrozenColGridWindow(), GetFrozenCornerGridWindow()}) {
         if (window == nullptr)
@@ -567,6 +593,8 @@ void CGXGridWindow::BindCellWindows()
 
 void CGXGridWindow::UnbindCellWindows()
 {
+    for (wxWindow* child : GetChildren())
+        child->Unbind(wxEVT_PAINT, &CGXGridWindow::OnPartPaint, this);
     for (wxWindow* window :
          {GetGridWindow(), GetFrozenRowGridWindow(), GetFrozenColGridWindow(), GetFrozenCornerGridWindow()}) {
         if (window == nullptr)
@@ -578,20 +606,27 @@ void CGXGridWindow::UnbindCellWindows()
     }
 }
 
+wxPoint CGXGridWindow::LogicalPosition(const wxPoint& client, wxGridWindow* window) const
+{
+    // wxGrid's unscrolled positions leave out the frozen rows and columns in front of a window.
+    return CalcGridWindowUnscrolledPosition(client, window) + GetGridWindowOffset(window);
+}
+
 void CGXGridWindow::CellAt(const wxPoint& screen, ROWCOL& row, ROWCOL& col) const
 {
     // Above the scrolling rows lie the frozen rows, left of the scrolling columns the frozen columns.
     const wxPoint scrolling = GetGridWindow()->GetScreenPosition();
     const bool frozenRow = m_frozenRowGridWin && screen.y < scrolling.y;
     const bool frozenCol = m_frozenColGridWin && screen.x < scrolling.x;
-    wxGridWindow* rowWindow = frozenRow ? m_frozenRowGridWin : m_gridWin;
-    wxGridWindow* colWindow = frozenCol ? m_frozenColGridWin : m_gridWin;
-    const wxPoint inRows = (frozenRow ? GetFrozenRowGridWindow() : GetGridWindow())->ScreenToClient(screen);
-    const wxPoint inCols = (frozenCol ? GetFrozenColGridWindow() : GetGridWindow())->ScreenToClient(screen);
-    int x = 0, y = 0, unused = 0;
-    CalcGridWindowUnscrolledPosition(0, inRows.y, &unused, &y, rowWindow);
-    CalcGridWindowUnscrolledPosition(inCols.x, 0, &x, &unused, colWindow);
-    const int toolkitRow = YToRow(y, true, rowWindow), toolkitCol = XToCol(x, true, colWindow);
+    const int y =
+        LogicalPosition((frozenRow ? GetFrozenRowGridWindow() : GetGridWindow())->ScreenToClient(screen),
+                        frozenRow ? m_frozenRowGridWin : m_gridWin)
+            .y;
+    const int x =
+        LogicalPosition((frozenCol ? GetFrozenColGridWindow() : GetGridWindow())->ScreenToClient(screen),
+                        frozenCol ? m_frozenColGridWin : m_gridWin)
+            .x;
+    const int toolkitRow = YToRow(y, true), toolkitCol = XToCol(x, true);
     row = toolkitRow < 0 ? 0 : static_cast<ROWCOL>(toolkitRow) + 1;
     col = toolkitCol < 0 ? 0 : static_cast<ROWCOL>(toolkitCol) + 1;
 }
@@ -676,10 +711,7 @@ void CGXGridWindow::DragTo(const wxPoint& screen)
         return;
     ShowSelection();
     // Dragging past the edge scrolls the grid by the rows or columns that the pointer passes.
-    const int toolkitRow = row == 0 ? GetFirstFullyVisibleRow() : ToolkitIndex(row);
-    const int toolkitCol = col == 0 ? GetFirstFullyVisibleColumn() : ToolkitIndex(col);
-    if (toolkitRow >= 0 && toolkitCol >= 0)
-        MakeCellVisible(toolkitRow, toolkitCol);
+    ScrollToCell(row, col);
 }
 
 void CGXGridWindow::OnDragMotion(wxMouseEvent& event)

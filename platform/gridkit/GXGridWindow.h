@@ -71,15 +71,19 @@ protected:
 private:
     CGXGridParam* Param() const;
     wxPen GridLinePen(bool frozenBoundary) const;
-    // The mouse handlers go onto every grid window, also the frozen ones that FreezeTo makes.
+    // The mouse handlers go onto every grid window, the paint handler onto every part of the grid, also the
+    // frozen ones that FreezeTo makes.
     void BindCellWindows();
     void UnbindCellWindows();
+    // A point of a grid window in the coordinates of the whole grid's rows and columns.
+    wxPoint LogicalPosition(const wxPoint& client, wxGridWindow* window) const;
     // The cell under a point on the screen, kept inside the grid (from 1; 0 when the grid has none).
     void CellAt(const wxPoint& screen, ROWCOL& row, ROWCOL& col) const;
     void BeginDrag(CGXSelectionDrag::Area area, ROWCOL row, ROWCOL col, bool shift, bool control);
     // Stretches the drag's range to the point; past the window's edge the grid scrolls.
     void DragTo(const wxPoint& screen);
 
+    void OnPartPaint(wxPaintEvent& event);
     void OnKey(wxKeyEvent& event);
     void OnEditorKeyDown(wxKeyEvent& event);
     void OnEditorText(wxCommandEvent& event);

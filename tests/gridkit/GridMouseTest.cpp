@@ -228,3 +228,49 @@ TEST_F(GridMouseFocus, ADoubleClickOnTheCurrentCellOpensItsEditor)
     EXPECT_EQ(Window().GetOpenEditorText(), nullptr) << "a click elsewhere leaves the cell";
     EXPECT_EQ(Current(), std::make_pair(ROWCOL{4}, ROWCOL{4}));
 }
+
+TEST_F(GridMouseFocus, ClicksFindTheirCellsInFrozenAndScrolledParts)
+{
+    view->SetRowCount(80);
+    view->SetColCount(30);
+    view->SetFrozenRows(2, 0);
+    view->SetFrozenCols(1, 0);
+    view->ScrollCellInView(60, 20);
+    RunEventsFor(50);
+    CGXGridWindow& grid = Window();
+    ASSERT_GT(view->GetTopRow(), 10u);
+    ASSERT_GT(view->GetLeftCol(), 5u);
+    const ROWCOL top = view->GetTopRow(), left = view->GetLeftCol();
+    // A cell of the frozen rows and the frozen column, one of the frozen rows only, and one that scrolled.
+    // Into the left column in view, which the scrolled-away columns may overlap at the edge.
+    int unitX = 0, unitY = 0, startX = 0, startY = 0;
+    grid.GetScrollPixelsPerUnit(&unitX, &unitY);
+    grid.GetViewStart(&startX, &startY);
+    const int x = grid.CellToRect(0, left - 1).x - grid.CellToRect(0, 1).x - startX * unitX + 10;
+    const wxPoint corner = grid.GetFrozenCornerGridWindow()->ClientToScreen(wxPoint(10, 20));
+    const wxPoint frozenRow = grid.GetFrozenRowGridWindow()->ClientToScreen(wxPoint(x, 20));
+    const wxPoint scrolled =
+        grid.GetGridWindow()->ClientToScreen(wxPoint(x, 2 * grid.GetDefaultRowSize() + 5));
+    struct Case
+    {
+        const char* name;
+        wxPoint at;
+        std::pair<ROWCOL, ROWCOL> cell;
+    };
+    const Case kCases[] = {
+        {"frozen corner", corner, {2, 1}},
+        {"frozen rows", frozenRow, {2, left}},
+        {"scrolled part", scrolled, {top + 2, left}},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        Click(c.at);
+        EXPECT_EQ(Current(), c.cell);
+    }
+    // A row header in the frozen rows (above the scrolled rows' headers), and a drag from there into the
+    // scrolled rows.
+    Press(grid.GetGridRowLabelWindow()->GetScreenPosition() + wxPoint(5, 5 - 2 * grid.GetDefaultRowSize()));
+    MoveTo(scrolled);
+    Release();
+    EXPECT_EQ(Selection(), std::vector<std::string>{"rows 1-" + std::to_string(top + 2)});
+}
