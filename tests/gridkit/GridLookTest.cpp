@@ -76,13 +76,13 @@ TEST_F(GridLookTest, AScreenshotShowsDottedGridLinesHeadersWithoutBordersAndTheF
     const wxImage image = Capture(Window());
     SavePng(image, BuildFile("gridkit_screenshot.png"));
 
-    CGXGridWindow& grid = Window();
-    const int left = grid.GetRowLabelSize(), top = grid.GetColLabelSize();
-    const wxRect third = grid.CellToRect(2, 0); // rows from 0 here
+    CGXGridWindow& shown = Window();
+    const int left = shown.GetRowLabelSize(), top = shown.GetColLabelSize();
+    const wxRect third = shown.CellToRect(2, 0); // rows from 0 here
     // The line under row 3, across columns A to D: dotted, so grey and white take turns along it.
     const int lineY = top + third.GetBottom() + 1;
     int grey = 0, white = 0;
-    for (int x = left; x < left + grid.CellToRect(0, 3).GetRight(); ++x) {
+    for (int x = left; x < left + shown.CellToRect(0, 3).GetRight(); ++x) {
         const int level = Grey(image, x, lineY);
         grey += level > 150 && level < 230;
         white += level >= 240;
@@ -91,9 +91,9 @@ TEST_F(GridLookTest, AScreenshotShowsDottedGridLinesHeadersWithoutBordersAndTheF
     EXPECT_GT(white, 20) << "a solid line would leave no white";
 
     // The frozen boundary under row 1 is darker, and dotted as well.
-    const int boundaryY = top + grid.CellToRect(0, 0).GetBottom() + 1;
+    const int boundaryY = top + shown.CellToRect(0, 0).GetBottom() + 1;
     int dark = 0, light = 0;
-    for (int x = left; x < left + grid.CellToRect(0, 3).GetRight(); ++x) {
+    for (int x = left; x < left + shown.CellToRect(0, 3).GetRight(); ++x) {
         const int level = Grey(image, x, boundaryY);
         dark += level < 100;
         light += level >= 150;
@@ -103,7 +103,7 @@ TEST_F(GridLookTest, AScreenshotShowsDottedGridLinesHeadersWithoutBordersAndTheF
 
     // Between the row headers of rows 3 and 4, and along the column headers, the header background has no
     // border line.
-    const wxColour background = grid.GetLabelBackgroundColour();
+    const wxColour background = shown.GetLabelBackgroundColour();
     const auto isBackground = [&](int x, int y) {
         return std::abs(image.GetRed(x, y) - background.Red()) < 8 &&
                std::abs(image.GetGreen(x, y) - background.Green()) < 8 &&
@@ -111,7 +111,7 @@ TEST_F(GridLookTest, AScreenshotShowsDottedGridLinesHeadersWithoutBordersAndTheF
     };
     for (int x = 0; x < left; ++x)
         EXPECT_TRUE(isBackground(x, lineY)) << "row header border at " << x;
-    for (int x = left; x < left + grid.CellToRect(0, 3).GetRight(); ++x)
+    for (int x = left; x < left + shown.CellToRect(0, 3).GetRight(); ++x)
         EXPECT_TRUE(isBackground(x, top - 1)) << "column header border at " << x;
     // The header texts are drawn: dark pixels in the row header of row 1 and the column header A.
     int headerInk = 0, columnInk = 0;
@@ -119,7 +119,7 @@ TEST_F(GridLookTest, AScreenshotShowsDottedGridLinesHeadersWithoutBordersAndTheF
         for (int x = 0; x < left; ++x)
             headerInk += Grey(image, x, y) < 100;
     for (int y = 0; y < top; ++y)
-        for (int x = left; x < left + grid.GetColSize(0); ++x)
+        for (int x = left; x < left + shown.GetColSize(0); ++x)
             columnInk += Grey(image, x, y) < 100;
     EXPECT_GT(headerInk, 5);
     EXPECT_GT(columnInk, 5);
@@ -140,16 +140,16 @@ TEST_F(GridLookTest, CellsAndHeadersShowTheStandardStylesFont)
 
 TEST_F(GridLookTest, RowHeadersShowTheirStoredValuesAndColumnHeadersLetters)
 {
-    CGXGridWindow& grid = Window();
-    EXPECT_EQ(grid.GetRowLabelValue(0), "1");
-    EXPECT_EQ(grid.GetRowLabelValue(39), "40");
-    EXPECT_EQ(grid.GetRowLabelValue(40), "") << "a row header without a value shows nothing";
-    EXPECT_EQ(grid.GetColLabelValue(0), "A");
-    EXPECT_EQ(grid.GetColLabelValue(3), "D");
+    CGXGridWindow& shown = Window();
+    EXPECT_EQ(shown.GetRowLabelValue(0), "1");
+    EXPECT_EQ(shown.GetRowLabelValue(39), "40");
+    EXPECT_EQ(shown.GetRowLabelValue(40), "") << "a row header without a value shows nothing";
+    EXPECT_EQ(shown.GetColLabelValue(0), "A");
+    EXPECT_EQ(shown.GetColLabelValue(3), "D");
     view->SetColCount(28);
-    EXPECT_EQ(grid.GetColLabelValue(26), "AA");
+    EXPECT_EQ(shown.GetColLabelValue(26), "AA");
     view->SetValueRange(CGXRange(0, 2), "Name");
-    EXPECT_EQ(grid.GetColLabelValue(1), "Name");
+    EXPECT_EQ(shown.GetColLabelValue(1), "Name");
 }
 
 TEST_F(GridLookTest, HeadersGetBorderLinesOnlyWhenTheirStylesSetLines)
@@ -180,46 +180,46 @@ TEST_F(GridLookTest, HeadersGetBorderLinesOnlyWhenTheirStylesSetLines)
 
 TEST_F(GridLookTest, FrozenCountsAboveTheGridsSizeAreKeptAndShownAsFarAsTheyFit)
 {
-    CGXGridWindow& grid = Window();
+    CGXGridWindow& shown = Window();
     view->SetRowCount(5);
     view->SetFrozenRows(100, 0);
     view->SetFrozenCols(100, 0);
     EXPECT_EQ(view->GetFrozenRows(), 100u);
     EXPECT_EQ(view->GetFrozenCols(), 100u);
-    EXPECT_EQ(grid.GetNumberFrozenRows(), 4) << "wxGrid freezes fewer rows than it has";
-    EXPECT_EQ(grid.GetNumberFrozenCols(), 3);
+    EXPECT_EQ(shown.GetNumberFrozenRows(), 4) << "wxGrid freezes fewer rows than it has";
+    EXPECT_EQ(shown.GetNumberFrozenCols(), 3);
 
     view->SetRowCount(30);
-    const int room = grid.GetClientSize().y - grid.GetColLabelSize();
-    EXPECT_EQ(grid.GetNumberFrozenRows(), (room - 1) / grid.GetDefaultRowSize()) << "as many as leave room";
+    const int room = shown.GetClientSize().y - shown.GetColLabelSize();
+    EXPECT_EQ(shown.GetNumberFrozenRows(), (room - 1) / shown.GetDefaultRowSize()) << "as many as leave room";
     m_frame->SetClientSize(300, 130);
     RunEventsFor(100);
-    EXPECT_EQ(grid.GetNumberFrozenRows(), (130 - grid.GetColLabelSize() - 1) / grid.GetDefaultRowSize());
-    EXPECT_LE(grid.GetNumberFrozenCols(), 3);
+    EXPECT_EQ(shown.GetNumberFrozenRows(), (130 - shown.GetColLabelSize() - 1) / shown.GetDefaultRowSize());
+    EXPECT_LE(shown.GetNumberFrozenCols(), 3);
     EXPECT_EQ(view->GetFrozenRows(), 100u);
 
     view->SetFrozenRows(2, 0);
     view->SetFrozenCols(0, 0);
-    EXPECT_EQ(grid.GetNumberFrozenRows(), 2);
-    EXPECT_EQ(grid.GetNumberFrozenCols(), 0);
+    EXPECT_EQ(shown.GetNumberFrozenRows(), 2);
+    EXPECT_EQ(shown.GetNumberFrozenCols(), 0);
 }
 
 TEST_F(GridLookTest, FrozenRowsStayInViewAndTheCurrentCellIsScrolledIntoView)
 {
-    CGXGridWindow& grid = Window();
+    CGXGridWindow& shown = Window();
     view->SetFrozenRows(2, 0);
     EXPECT_EQ(view->GetTopRow(), 3u);
     view->SetCurrentCell(40, 3);
-    EXPECT_TRUE(grid.IsVisible(39, 2));
-    EXPECT_TRUE(grid.IsVisible(0, 0)) << "frozen";
-    EXPECT_TRUE(grid.IsVisible(1, 0)) << "frozen";
-    EXPECT_FALSE(grid.IsVisible(4, 0)) << "scrolled away";
+    EXPECT_TRUE(shown.IsVisible(39, 2));
+    EXPECT_TRUE(shown.IsVisible(0, 0)) << "frozen";
+    EXPECT_TRUE(shown.IsVisible(1, 0)) << "frozen";
+    EXPECT_FALSE(shown.IsVisible(4, 0)) << "scrolled away";
     EXPECT_GT(view->GetTopRow(), 5u);
 
     // Moves of the kit's keys scroll as well.
     for (int i = 0; i < 35; ++i)
         view->ProcessKeys(view, WM_KEYDOWN, VK_UP, 1, 0);
-    EXPECT_TRUE(grid.IsVisible(4, 2));
+    EXPECT_TRUE(shown.IsVisible(4, 2));
     EXPECT_EQ(view->GetTopRow(), 5u);
 }
 
@@ -240,23 +240,23 @@ TEST_F(GridLookTest, TheLeftColumnIsTheFirstScrollableOneInView)
 
 TEST_F(GridLookTest, RowsAndColumnsComingOrGoingReachTheWindow)
 {
-    CGXGridWindow& grid = Window();
+    CGXGridWindow& shown = Window();
     view->InsertRows(2, 3);
-    EXPECT_EQ(grid.GetNumberRows(), 44);
-    EXPECT_EQ(grid.GetCellValue(4, 0), "r2");
-    EXPECT_EQ(grid.GetRowLabelValue(4), "2") << "the header value moved with its row";
+    EXPECT_EQ(shown.GetNumberRows(), 44);
+    EXPECT_EQ(shown.GetCellValue(4, 0), "r2");
+    EXPECT_EQ(shown.GetRowLabelValue(4), "2") << "the header value moved with its row";
     view->RemoveRows(1, 4);
-    EXPECT_EQ(grid.GetNumberRows(), 40);
-    EXPECT_EQ(grid.GetCellValue(0, 0), "r2");
+    EXPECT_EQ(shown.GetNumberRows(), 40);
+    EXPECT_EQ(shown.GetCellValue(0, 0), "r2");
     view->SetColCount(2);
-    EXPECT_EQ(grid.GetNumberCols(), 2);
+    EXPECT_EQ(shown.GetNumberCols(), 2);
     view->Undo();
-    EXPECT_EQ(grid.GetNumberCols(), 4);
-    EXPECT_EQ(grid.GetCellValue(0, 2), "third");
+    EXPECT_EQ(shown.GetNumberCols(), 4);
+    EXPECT_EQ(shown.GetCellValue(0, 2), "third");
     view->SetRowCount(0);
-    EXPECT_EQ(grid.GetNumberRows(), 0);
+    EXPECT_EQ(shown.GetNumberRows(), 0);
     view->Undo();
-    EXPECT_EQ(grid.GetNumberRows(), 40);
+    EXPECT_EQ(shown.GetNumberRows(), 40);
 }
 
 TEST_F(GridLookTest, NothingIsDrawnWhileTheUpdateLockIsSetAndTheGridOnceAfterIt)

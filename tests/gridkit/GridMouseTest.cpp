@@ -64,18 +64,18 @@ protected:
     // The middle of a cell, of a row's or a column's header, or of the corner (row and column from 1).
     wxPoint Point(ROWCOL row, ROWCOL col) const
     {
-        CGXGridWindow& grid = Window();
+        CGXGridWindow& shown = Window();
         if (row == 0 && col == 0)
-            return grid.GetGridCornerLabelWindow()->GetScreenRect().GetPosition() + wxPoint(5, 5);
-        const wxRect cell = grid.CellToRect(row == 0 ? 0 : row - 1, col == 0 ? 0 : col - 1);
-        const wxPoint middle = grid.CalcScrolledPosition(cell.GetPosition()) + cell.GetSize() / 2;
+            return shown.GetGridCornerLabelWindow()->GetScreenRect().GetPosition() + wxPoint(5, 5);
+        const wxRect cell = shown.CellToRect(row == 0 ? 0 : row - 1, col == 0 ? 0 : col - 1);
+        const wxPoint middle = shown.CalcScrolledPosition(cell.GetPosition()) + cell.GetSize() / 2;
         if (row == 0)
-            return grid.GetGridColLabelWindow()->ClientToScreen(
-                wxPoint(middle.x, grid.GetColLabelSize() / 2));
+            return shown.GetGridColLabelWindow()->ClientToScreen(
+                wxPoint(middle.x, shown.GetColLabelSize() / 2));
         if (col == 0)
-            return grid.GetGridRowLabelWindow()->ClientToScreen(
-                wxPoint(grid.GetRowLabelSize() / 2, middle.y));
-        return grid.GetGridWindow()->ClientToScreen(middle);
+            return shown.GetGridRowLabelWindow()->ClientToScreen(
+                wxPoint(shown.GetRowLabelSize() / 2, middle.y));
+        return shown.GetGridWindow()->ClientToScreen(middle);
     }
 
     void Press(const wxPoint& at, int modifiers = wxMOD_NONE)
@@ -192,15 +192,15 @@ TEST_F(GridMouseFocus, WhileADragHoldsTheMouseEveryKeyIsConsumedAndEscapeEndsIt)
 
 TEST_F(GridMouseFocus, DraggingAColumnBorderChangesItsWidthAsAChangeOfTheDocument)
 {
-    CGXGridWindow& grid = Window();
+    CGXGridWindow& shown = Window();
     const int before = view->GetColWidth(2);
     // The border between columns 2 and 3, where wxGrid lets the width be dragged.
-    int border = grid.CellToRect(0, 1).GetRight() - 5;
-    while (grid.XToEdgeOfCol(border) != 1 && border < grid.CellToRect(0, 2).GetLeft() + 5)
+    int border = shown.CellToRect(0, 1).GetRight() - 5;
+    while (shown.XToEdgeOfCol(border) != 1 && border < shown.CellToRect(0, 2).GetLeft() + 5)
         ++border;
-    ASSERT_EQ(grid.XToEdgeOfCol(border), 1);
+    ASSERT_EQ(shown.XToEdgeOfCol(border), 1);
     const wxPoint at =
-        grid.GetGridColLabelWindow()->ClientToScreen(wxPoint(border, grid.GetColLabelSize() / 2));
+        shown.GetGridColLabelWindow()->ClientToScreen(wxPoint(border, shown.GetColLabelSize() / 2));
     MoveTo(at - wxPoint(5, 0));
     Press(at);
     MoveTo(at + wxPoint(15, 0));
@@ -208,12 +208,12 @@ TEST_F(GridMouseFocus, DraggingAColumnBorderChangesItsWidthAsAChangeOfTheDocumen
     Release();
     EXPECT_NEAR(view->GetColWidth(2), before + 30, 2)
         << "the width follows the pointer from where it took the border";
-    EXPECT_EQ(grid.GetColSize(1), view->GetColWidth(2));
+    EXPECT_EQ(shown.GetColSize(1), view->GetColWidth(2));
     EXPECT_EQ(m_doc.m_calls, std::vector<BOOL>{TRUE});
     EXPECT_TRUE(Selection().empty()) << "dragging a border selects nothing";
     EXPECT_TRUE(view->Undo());
     EXPECT_EQ(view->GetColWidth(2), before);
-    EXPECT_EQ(grid.GetColSize(1), before);
+    EXPECT_EQ(shown.GetColSize(1), before);
 }
 
 TEST_F(GridMouseFocus, ADoubleClickOnTheCurrentCellOpensItsEditor)
@@ -237,20 +237,20 @@ TEST_F(GridMouseFocus, ClicksFindTheirCellsInFrozenAndScrolledParts)
     view->SetFrozenCols(1, 0);
     view->ScrollCellInView(60, 20);
     RunEventsFor(50);
-    CGXGridWindow& grid = Window();
+    CGXGridWindow& shown = Window();
     ASSERT_GT(view->GetTopRow(), 10u);
     ASSERT_GT(view->GetLeftCol(), 5u);
     const ROWCOL top = view->GetTopRow(), left = view->GetLeftCol();
     // A cell of the frozen rows and the frozen column, one of the frozen rows only, and one that scrolled.
     // Into the left column in view, which the scrolled-away columns may overlap at the edge.
     int unitX = 0, unitY = 0, startX = 0, startY = 0;
-    grid.GetScrollPixelsPerUnit(&unitX, &unitY);
-    grid.GetViewStart(&startX, &startY);
-    const int x = grid.CellToRect(0, left - 1).x - grid.CellToRect(0, 1).x - startX * unitX + 10;
-    const wxPoint corner = grid.GetFrozenCornerGridWindow()->ClientToScreen(wxPoint(10, 20));
-    const wxPoint frozenRow = grid.GetFrozenRowGridWindow()->ClientToScreen(wxPoint(x, 20));
+    shown.GetScrollPixelsPerUnit(&unitX, &unitY);
+    shown.GetViewStart(&startX, &startY);
+    const int x = shown.CellToRect(0, left - 1).x - shown.CellToRect(0, 1).x - startX * unitX + 10;
+    const wxPoint corner = shown.GetFrozenCornerGridWindow()->ClientToScreen(wxPoint(10, 20));
+    const wxPoint frozenRow = shown.GetFrozenRowGridWindow()->ClientToScreen(wxPoint(x, 20));
     const wxPoint scrolled =
-        grid.GetGridWindow()->ClientToScreen(wxPoint(x, 2 * grid.GetDefaultRowSize() + 5));
+        shown.GetGridWindow()->ClientToScreen(wxPoint(x, 2 * shown.GetDefaultRowSize() + 5));
     struct Case
     {
         const char* name;
@@ -269,7 +269,7 @@ TEST_F(GridMouseFocus, ClicksFindTheirCellsInFrozenAndScrolledParts)
     }
     // A row header in the frozen rows (above the scrolled rows' headers), and a drag from there into the
     // scrolled rows.
-    Press(grid.GetGridRowLabelWindow()->GetScreenPosition() + wxPoint(5, 5 - 2 * grid.GetDefaultRowSize()));
+    Press(shown.GetGridRowLabelWindow()->GetScreenPosition() + wxPoint(5, 5 - 2 * shown.GetDefaultRowSize()));
     MoveTo(scrolled);
     Release();
     EXPECT_EQ(Selection(), std::vector<std::string>{"rows 1-" + std::to_string(top + 2)});
