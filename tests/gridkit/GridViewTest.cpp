@@ -6,6 +6,11 @@
 #include "platform/framework/CmdUI.h"
 #include "platform/framework/Exception.h"
 #include "platform/framework/FrameworkIds.h"
+#include "platform/framework/WinApp.h"
+#include "support/ScopedEnv.h"
+#include "support/TempDir.h"
+
+#include <filesystem>
 
 TEST(GridViewClass, IsAViewNamedCGXGridViewWithTheEditCommands)
 {
@@ -97,4 +102,60 @@ TEST_F(GridViewTest, DeletingTheViewTakesItsWindowButNotTheAttachedObject)
     EXPECT_TRUE(destroyed);
     EXPECT_TRUE(m_doc.GetFirstViewPosition() == nullptr);
     EXPECT_TRUE(param->IsInitialized());
+}
+
+namespace {
+// The application object that the view's initial update reads the profile through, with its settings in a
+// fresh folder.
+class ProfiledApp
+{
+public:
+    ProfiledApp() : m_env("XDG_CONFIG_HOME", m_dir.path().c_str()), m_app("Parvane")
+    {
+        m_app.SetRegistryKey("Brackenhale");
+    }
+    std::string Ini() const { return m_dir / "Brackenhale/Parvane.ini"; }
+
+private:
+    TempDir m_dir;
+    ScopedEnv m_env;
+    CWinApp m_app;
+};
+} // namespace
+
+TEST_F(GridViewTest, InitialUpdateReadsTheGridSectionsOfTheProfileCreatingThemAndWritingNothing)
+{
+    ProfiledApp app;
+    MakeView();
+    const std::string ini = ReadBytes(app.Ini());
+    EXPECT_NE(ini.find("[Grid]"), std::string::npos) << ini;
+    EXPECT_NE(ini.find("[Styles]"), std::string::npos) << ini;
+    EXPECT_EQ(ini.find('='), std::string::npos) << "no entry is written: " << ini;
+}
+
+TEST_F(GridViewTest, ProfileValuesGoIntoTheNewPartsOfTheParameterObjectOnly)
+{
+    ProfiledApp app;
+    std::filesystem::create_directories(std::filesystem::path(app.Ini()).parent_path());
+    WriteBytes(app.Ini(), "[Grid]\nDefaultRowHeight=25\nDefaultColWidth=nonsense\n"
+                          "[Styles]\nStandardFaceName=Serif\nStandardSize=11\n");
+
+    auto fresh = std::make_unique<CGXGridParam>();
+    MakeView(fresh.get());
+    EXPECT_EQ(fresh->GetProperties()->GetDefaultRowHeight(), 25);
+    EXPECT_EQ(fresh->GetProperties()->GetDefaultColWidth(), CGXDisplayProperties().GetDefaultColWidth())
+        << "a value that is no number is not taken";
+    const CGXFont& font = fresh->GetBaseStyles()->GetStandardStyle().GetFont();
+    EXPECT_EQ(font.GetFaceName(), "Serif");
+    EXPECT_EQ(font.GetSize(), 11);
+    EXPECT_EQ(Window().GetDefaultRowSize(), 25);
+    EXPECT_EQ(Window().GetDefaultCellFont().GetPointSize(), 11);
+    m_view->DestroyWindow();
+
+    // A parameter object that is complete already keeps what it has.
+    auto complete = std::make_unique<CGXGridParam>();
+    complete->Initialize(TRUE);
+    MakeView(complete.get());
+    EXPECT_EQ(complete->GetProperties()->GetDefaultRowHeight(), CGXDisplayProperties().GetDefaultRowHeight());
+    EXPECT_NE(complete->GetBaseStyles()->GetStandardStyle().GetFont().GetFaceName(), "Serif");
 }
