@@ -265,6 +265,11 @@ TEST_F(GridKeysFocus, AConsumedTabLeavesTheCurrentCellAndTheEditorAsTheyWere)
     Key(WXK_TAB);
     EXPECT_EQ(Current(), std::make_pair(ROWCOL{2}, ROWCOL{2}));
     EXPECT_EQ(Editor(), nullptr);
+    // The character that Windows makes of the key-down still comes, and the kit swallows it.
+    const std::vector<KeyMessage> tab = {{false, WM_KEYDOWN, VK_TAB, false, false, false},
+                                         {false, WM_CHAR, '\t', false, false, false},
+                                         {false, WM_KEYUP, VK_TAB, false, false, false}};
+    EXPECT_EQ(view->m_keys, tab);
 
     Key('x');
     ASSERT_NE(Editor(), nullptr);
