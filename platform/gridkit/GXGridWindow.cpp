@@ -149,18 +149,31 @@ void CGXGridWindow::ShowCells(const CGXRange& range)
         return;
     CGXRange cells = range;
     cells.ExpandRange(0, 0, static_cast<ROWCOL>(rows), static_cast<ROWCOL>(cols));
-    if (cells.top == 0)
-        GetGridColLabelWindow()->Refresh();
-    if (cells.left == 0) {
-        // Row headers also show in the frozen rows' label window, which wxGrid does not hand out.
-        Refresh();
-        return;
-    }
+    const int top = std::max(ToolkitIndex(cells.top), 0), left = std::max(ToolkitIndex(cells.left), 0);
     const int bottom = std::min(ToolkitIndex(cells.bottom), rows - 1);
     const int right = std::min(ToolkitIndex(cells.right), cols - 1);
-    const int top = std::max(ToolkitIndex(cells.top), 0), left = std::max(ToolkitIndex(cells.left), 0);
-    if (top <= bottom && left <= right)
+    if (cells.top == 0) {
+        m_colLabelWin->Refresh();
+        if (m_colFrozenLabelWin)
+            m_colFrozenLabelWin->Refresh();
+    }
+    // Row headers change one by one when rows are numbered: only those in view cost a repaint.
+    if (cells.left == 0 && top <= bottom && AnyRowInView(top, bottom)) {
+        GetGridRowLabelWindow()->Refresh();
+        if (m_rowFrozenLabelWin) // a window class of wxGrid's own, as its accessors cast it
+            reinterpret_cast<wxWindow*>(m_rowFrozenLabelWin)->Refresh();
+    }
+    if (cells.right > 0 && cells.bottom > 0 && top <= bottom && left <= right)
         RefreshBlock(top, left, bottom, right);
+}
+
+bool CGXGridWindow::AnyRowInView(int top, int bottom) const
+{
+    if (top < GetNumberFrozenRows())
+        return true;
+    const int first = LogicalPosition(wxPoint(0, 0), m_gridWin).y;
+    const int last = first + GetGridWindow()->GetClientSize().y;
+    return YToRow(first, true) <= bottom && YToRow(last, true) >= top;
 }
 
 void CGXGridWindow::ShowColWidths(ROWCOL nFromCol, ROWCOL nToCol)

@@ -75,6 +75,8 @@ private:
     // frozen ones that FreezeTo makes.
     void BindCellWindows();
     void UnbindCellWindows();
+    // Whether a row from top to bottom (from 0) shows in the window.
+    bool AnyRowInView(int top, int bottom) const;
     // A point of a grid window in the coordinates of the whole grid's rows and columns.
     wxPoint LogicalPosition(const wxPoint& client, wxGridWindow* window) const;
     // The cell under a point on the screen, kept inside the grid (from 1; 0 when the grid has none).

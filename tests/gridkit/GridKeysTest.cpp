@@ -129,6 +129,13 @@ TEST_F(GridKeysFocus, TypingIntoACellAndLeavingItStoresTheBytesOfItsText)
         EXPECT_EQ(Editor(), nullptr);
         EXPECT_EQ(Current(), std::make_pair(ROWCOL{2}, ROWCOL{3}));
         EXPECT_EQ(Stored(*view, 2, 2), c.stored);
+        // Shown again and left unchanged, the text keeps the same bytes.
+        view->SetCurrentCell(2, 2);
+        Key(WXK_F2);
+        ASSERT_NE(Editor(), nullptr);
+        EXPECT_EQ(Editor()->GetValue(), wxString::FromUTF8(c.typed));
+        Key(WXK_TAB);
+        EXPECT_EQ(Stored(*view, 2, 2), c.stored);
         // The stored value is one step that Ctrl+Z takes back.
         Key('z', wxMOD_CONTROL);
         EXPECT_EQ(Stored(*view, 2, 2), "e");
@@ -279,4 +286,19 @@ TEST_F(GridKeysFocus, AConsumedTabLeavesTheCurrentCellAndTheEditorAsTheyWere)
     EXPECT_EQ(Editor()->GetValue(), "x") << "the Tab and Enter characters are not typed into the cell";
     EXPECT_EQ(Current(), std::make_pair(ROWCOL{2}, ROWCOL{2}));
     EXPECT_EQ(Stored(*view, 2, 2), "e");
+}
+
+TEST_F(GridKeysFocus, AMoveThatFindsNoOtherCellLeavesTheEditorOpen)
+{
+    view->SetCurrentCell(6, 4);
+    Key('x');
+    ASSERT_NE(Editor(), nullptr);
+    Key(WXK_END, wxMOD_CONTROL); // handed on by the editor: the last cell is the current one
+    ASSERT_NE(Editor(), nullptr);
+    EXPECT_EQ(Editor()->GetValue(), "x");
+    EXPECT_EQ(Stored(*view, 6, 4), std::nullopt);
+    Key(WXK_HOME, wxMOD_CONTROL);
+    EXPECT_EQ(Editor(), nullptr);
+    EXPECT_EQ(Current(), std::make_pair(ROWCOL{1}, ROWCOL{1}));
+    EXPECT_EQ(Stored(*view, 6, 4), "x");
 }

@@ -64,7 +64,12 @@ protected:
     CGXGridView* view = nullptr;
 };
 
-TEST_F(GridLookTest, AScreenshotShowsDottedGridLinesHeadersWithoutBordersAndTheFrozenBoundary)
+// A capture of the screen shows whatever window lies on top: the suite runs alone.
+class GridScreenshotFocus : public GridLookTest
+{
+};
+
+TEST_F(GridScreenshotFocus, ShowsDottedGridLinesHeadersWithoutBordersAndTheFrozenBoundary)
 {
     view->SetFrozenRows(1, 0);
     view->SetCurrentCell(2, 2);
