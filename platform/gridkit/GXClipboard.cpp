@@ -32,7 +32,7 @@ bool CGXClipboard::SetText(std::string_view bytes)
 std::optional<std::string> CGXClipboard::GetText()
 {
     wxClipboardLocker locker;
-    if (!locker || !wxTheClipboard->IsSupported(wxDF_UNICODETEXT))
+    if (!locker || !HasText())
         return std::nullopt;
     wxTextDataObject data;
     if (!wxTheClipboard->GetData(data))
@@ -42,5 +42,6 @@ std::optional<std::string> CGXClipboard::GetText()
 
 bool CGXClipboard::HasText()
 {
-    return wxTheClipboard->IsSupported(wxDF_UNICODETEXT);
+    // Some programs offer only the older plain text format.
+    return wxTheClipboard->IsSupported(wxDF_UNICODETEXT) || wxTheClipboard->IsSupported(wxDF_TEXT);
 }

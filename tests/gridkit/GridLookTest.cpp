@@ -264,7 +264,12 @@ TEST_F(GridLookTest, RowsAndColumnsComingOrGoingReachTheWindow)
     EXPECT_EQ(shown.GetNumberRows(), 40);
 }
 
-TEST_F(GridLookTest, NothingIsDrawnWhileTheUpdateLockIsSetAndTheGridOnceAfterIt)
+// Another program's window on the display would make paints of its own: the suite runs alone.
+class GridLockFocus : public GridLookTest
+{
+};
+
+TEST_F(GridLockFocus, NothingIsDrawnWhileTheUpdateLockIsSetAndTheGridOnceAfterIt)
 {
     int paints = 0;
     Window().GetGridWindow()->Bind(wxEVT_PAINT, [&](wxPaintEvent& event) {

@@ -159,3 +159,29 @@ TEST_F(GridViewTest, ProfileValuesGoIntoTheNewPartsOfTheParameterObjectOnly)
     EXPECT_EQ(complete->GetProperties()->GetDefaultRowHeight(), CGXDisplayProperties().GetDefaultRowHeight());
     EXPECT_NE(complete->GetBaseStyles()->GetStandardStyle().GetFont().GetFaceName(), "Serif");
 }
+
+TEST_F(GridViewTest, WidthsAndHeightsOfTheKitShowInTheWindowWithoutChangesOfTheirOwn)
+{
+    CGXGridView* view = MakeView();
+    Load(*view, 4, 3, {"1", "a much longer text than the others\tb", "c"});
+    view->EnableHints(TRUE);
+    view->ResizeColWidthsToFit(CGXRange(0, 0, 4, 3));
+    EXPECT_EQ(m_doc.m_calls, std::vector<BOOL>{TRUE}) << "the fit is one change";
+    EXPECT_EQ(Window().GetRowLabelSize(), view->GetColWidth(0));
+    for (ROWCOL col = 1; col <= 3; ++col)
+        EXPECT_EQ(Window().GetColSize(static_cast<int>(col) - 1), view->GetColWidth(col)) << col;
+    EXPECT_GT(view->GetColWidth(1), view->GetColWidth(2));
+
+    view->SetRowHeight(0, 0, 30);
+    view->SetRowHeight(2, 3, 25);
+    EXPECT_EQ(Window().GetColLabelSize(), 30);
+    EXPECT_EQ(Window().GetRowSize(1), 25);
+    EXPECT_EQ(Window().GetRowSize(2), 25);
+    EXPECT_EQ(Window().GetRowSize(0), view->GetRowHeight(1));
+
+    EXPECT_TRUE(view->Undo()) << "the fit, as one step";
+    EXPECT_EQ(Window().GetColSize(0), CGXDisplayProperties().GetDefaultColWidth());
+    EXPECT_EQ(Window().GetRowLabelSize(), CGXDisplayProperties().GetDefaultColWidth());
+    EXPECT_EQ(Window().GetRowSize(1), 25);
+    EXPECT_FALSE(view->Undo());
+}
