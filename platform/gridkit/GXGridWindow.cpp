@@ -181,25 +181,13 @@ void CGXGridWindow::ShowColWidths(ROWCOL nFromCol, ROWCOL nToCol)
     CGXGridParam* param = Param();
     if (param == nullptr)
         return;
-    nToCol = std::min(nToCol, param->GetColCount());
-    if (nFromCol == 0) {
-        SetRowLabelSize(param->GetColWidth(0));
-        nFromCol = 1;
-    }
-    if (nFromCol > nToCol)
-        return;
-    if (nToCol - nFromCol < kSizesOneByOne) {
-        for (ROWCOL col = nFromCol; col <= nToCol; ++col)
-            SetColSize(ToolkitIndex(col), param->GetColWidth(col));
-        return;
-    }
-    wxGridSizesInfo sizes;
-    sizes.m_sizeDefault = param->GetProperties()->GetDefaultColWidth();
-    for (ROWCOL col = 1; col <= param->GetColCount(); ++col) {
-        if (const int width = param->GetColWidth(col); width != sizes.m_sizeDefault)
-            sizes.m_customSizes[static_cast<unsigned>(ToolkitIndex(col))] = width;
-    }
-    SetColSizes(sizes);
+    ShowSizes({param->GetColCount(), param->GetProperties()->GetDefaultColWidth(),
+               [param](ROWCOL col) { return param->GetColWidth(col); },
+               [this](int width) { SetRowLabelSize(width); },
+               [this](int col, int width) { SetColSize(col, width); },
+               [this](const wxGridSizesInfo& sizes) { SetColSizes(sizes); },
+               [this] { return !GetColSizes().m_customSizes.empty(); }},
+              nFromCol, nToCol);
 }
 
 void CGXGridWindow::ShowRowHeights(ROWCOL nFromRow, ROWCOL nToRow)
@@ -207,27 +195,38 @@ void CGXGridWindow::ShowRowHeights(ROWCOL nFromRow, ROWCOL nToRow)
     CGXGridParam* param = Param();
     if (param == nullptr)
         return;
-    nToRow = std::min(nToRow, param->GetRowCount());
-    if (nFromRow == 0) {
-        SetColLabelSize(param->GetRowHeight(0));
-        nFromRow = 1;
+    ShowSizes({param->GetRowCount(), param->GetProperties()->GetDefaultRowHeight(),
+               [param](ROWCOL row) { return param->GetRowHeight(row); },
+               [this](int height) { SetColLabelSize(height); },
+               [this](int row, int height) { SetRowSize(row, height); },
+               [this](const wxGridSizesInfo& sizes) { SetRowSizes(sizes); },
+               [this] { return !GetRowSizes().m_customSizes.empty(); }},
+              nFromRow, nToRow);
+}
+
+void CGXGridWindow::ShowSizes(const SizeAxis& axis, ROWCOL nFrom, ROWCOL nTo)
+{
+    nTo = std::min(nTo, axis.count);
+    if (nFrom == 0) {
+        axis.setHeader(axis.sizeOf(0));
+        nFrom = 1;
     }
-    if (nFromRow > nToRow)
+    if (nFrom > nTo)
         return;
-    if (nToRow - nFromRow < kSizesOneByOne) {
-        for (ROWCOL row = nFromRow; row <= nToRow; ++row)
-            SetRowSize(ToolkitIndex(row), param->GetRowHeight(row));
+    if (nTo - nFrom < kSizesOneByOne) {
+        for (ROWCOL n = nFrom; n <= nTo; ++n)
+            axis.setOne(ToolkitIndex(n), axis.sizeOf(n));
         return;
     }
-    // Setting one row's height makes wxGrid keep every row's; with none set it keeps nothing per row.
     wxGridSizesInfo sizes;
-    sizes.m_sizeDefault = param->GetProperties()->GetDefaultRowHeight();
-    for (ROWCOL row = 1; row <= param->GetRowCount(); ++row) {
-        if (const int height = param->GetRowHeight(row); height != sizes.m_sizeDefault)
-            sizes.m_customSizes[static_cast<unsigned>(ToolkitIndex(row))] = height;
+    sizes.m_sizeDefault = axis.defaultSize;
+    for (ROWCOL n = 1; n <= axis.count; ++n) {
+        if (const int size = axis.sizeOf(n); size != axis.defaultSize)
+            sizes.m_customSizes[static_cast<unsigned>(ToolkitIndex(n))] = size;
     }
-    if (!sizes.m_customSizes.empty() || GetRowSizes().m_customSizes.size() > 0)
-        SetRowSizes(sizes);
+    // One size set makes wxGrid keep the size of every row: with default sizes only, it keeps none.
+    if (!sizes.m_customSizes.empty() || axis.toolkitHasCustomSizes())
+        axis.setAll(sizes);
 }
 
 void CGXGridWindow::ShowFrozen()

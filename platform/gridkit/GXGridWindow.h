@@ -11,6 +11,8 @@
 
 #include <wx/grid.h>
 
+#include <functional>
+
 class CGXGridParam;
 class CGXGridView;
 class CGXRange;
@@ -69,7 +71,21 @@ protected:
     void DrawCellHighlight(wxDC& dc, const wxGridCellAttr* attr) override;
 
 private:
+    // Rows or columns as the window's sizes are shown for them.
+    struct SizeAxis
+    {
+        ROWCOL count;
+        int defaultSize;
+        std::function<int(ROWCOL)> sizeOf; // the kit's size, 0 being the header
+        std::function<void(int)> setHeader;
+        std::function<void(int, int)> setOne; // from 0, as wxGrid counts
+        std::function<void(const wxGridSizesInfo&)> setAll;
+        std::function<bool()> toolkitHasCustomSizes;
+    };
+
     CGXGridParam* Param() const;
+    // Sizes from nFrom to nTo: one by one for a few, in one call for many.
+    void ShowSizes(const SizeAxis& axis, ROWCOL nFrom, ROWCOL nTo);
     wxPen GridLinePen(bool frozenBoundary) const;
     // The mouse handlers go onto every grid window, the paint handler onto every part of the grid, also the
     // frozen ones that FreezeTo makes.
