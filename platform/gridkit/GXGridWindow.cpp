@@ -10,7 +10,6 @@
 #include <wx/textctrl.h>
 
 #include <algorithm>
-#include <array>
 
 namespace {
 // Beyond this many rows or columns at once, sizes are handed to wxGrid in one call.
