@@ -3,6 +3,7 @@
 #include "GridViewFixture.h"
 
 #include "platform/framework/Dialog.h"
+#include "support/DialogScript.h"
 #include "resources/Resource.h"
 #include "support/MessageBoxRecorder.h"
 
@@ -74,61 +75,55 @@ TEST_F(GridViewTest, StepCommandsOnANewDocument)
     EXPECT_EQ(view.GetFrozenCols(), 1u);
 }
 
-// Works the dialog as a person would: reads what it shows, types into its edits, presses a button.
-struct DialogScript
+// What the dialog showed when it opened.
+struct Shown
 {
-    struct Visit
-    {
-        std::string rows, cols;
-        bool rowsFocused = false;
-    };
-    std::vector<Visit> visits;
-    std::function<void(CDialog&, int visit)> act;
-
-    DialogHook previous = AfxSetDialogHook([this](CDialog& dialog) {
-        auto* rows = static_cast<wxTextCtrl*>(dialog.GetDlgItem(IDC_FROZEN_ROWS));
-        auto* cols = static_cast<wxTextCtrl*>(dialog.GetDlgItem(IDC_FROZEN_COLS));
-        visits.push_back({rows->GetValue().utf8_string(), cols->GetValue().utf8_string(),
-                          wxWindow::FindFocus() == rows});
-        act(dialog, static_cast<int>(visits.size()) - 1);
-    });
-    ~DialogScript() { AfxSetDialogHook(std::move(previous)); }
+    std::string rows, cols;
+    bool rowsFocused = false;
 };
 
-void Type(CDialog& dialog, UINT id, const char* text)
+Shown Look(CDialog& dialog)
 {
-    static_cast<wxTextCtrl*>(dialog.GetDlgItem(static_cast<int>(id)))->SetValue(text);
+    return {TextOf(dialog, IDC_FROZEN_ROWS), TextOf(dialog, IDC_FROZEN_COLS),
+            wxWindow::FindFocus() == dialog.GetDlgItem(IDC_FROZEN_ROWS)};
 }
 
-void Press(CDialog& dialog, int button)
+bool Focused(CDialog& dialog, UINT id)
 {
-    dialog.OnCmdMsg(static_cast<UINT>(button), CN_COMMAND, nullptr, nullptr);
+    return wxWindow::FindFocus() == dialog.GetDlgItem(static_cast<int>(id));
 }
 
-TEST_F(GridViewTest, TheDialogShowsTheCountsAndAppliesBothOnOk)
+// The dialog tests look at the keyboard focus, which needs the display to themselves.
+class FrozenCellsDialogFocus : public GridViewTest
+{
+};
+
+TEST_F(FrozenCellsDialogFocus, TheDialogShowsTheCountsAndAppliesBothOnOk)
 {
     CDoc& doc = OpenDoc(Lines(5, "a\tb"));
     CGridView& view = *doc.GetGridView();
-    DialogScript script;
-    script.act = [](CDialog& dialog, int) { Press(dialog, IDOK); };
+    Shown shown;
+    DialogScript script([&](CDialog& dialog) {
+        shown = Look(dialog);
+        PressButton(dialog, IDOK);
+    });
     Command(view, ID_VIEW_FROZEN_CELLS);
-    ASSERT_EQ(script.visits.size(), 1u);
-    EXPECT_EQ(script.visits[0].rows, "1");
-    EXPECT_EQ(script.visits[0].cols, "0");
-    EXPECT_TRUE(script.visits[0].rowsFocused);
+    ASSERT_EQ(script.runs(), 1);
+    EXPECT_EQ(shown.rows, "1");
+    EXPECT_EQ(shown.cols, "0");
+    EXPECT_TRUE(shown.rowsFocused);
     EXPECT_TRUE(doc.IsModified()) << "OK applies both counts again";
 }
 
-TEST_F(GridViewTest, TheDialogTakesCountsAboveTheGridSize)
+TEST_F(FrozenCellsDialogFocus, TheDialogTakesCountsAboveTheGridSize)
 {
     CDoc& doc = OpenDoc(Lines(4, "a"));
     CGridView& view = *doc.GetGridView();
-    DialogScript script;
-    script.act = [](CDialog& dialog, int) {
-        Type(dialog, IDC_FROZEN_ROWS, "100");
-        Type(dialog, IDC_FROZEN_COLS, " 7\t");
-        Press(dialog, IDOK);
-    };
+    DialogScript script([](CDialog& dialog) {
+        TypeInto(dialog, IDC_FROZEN_ROWS, "100");
+        TypeInto(dialog, IDC_FROZEN_COLS, " 7\t");
+        PressButton(dialog, IDOK);
+    });
     MessageBoxRecorder boxes;
     Command(view, ID_VIEW_FROZEN_CELLS);
     EXPECT_TRUE(boxes.shown().empty());
@@ -140,18 +135,17 @@ TEST_F(GridViewTest, TheDialogTakesCountsAboveTheGridSize)
     EXPECT_EQ(view.GetFrozenRows(), 99u);
 }
 
-TEST_F(GridViewTest, CancelAppliesNothing)
+TEST_F(FrozenCellsDialogFocus, CancelAppliesNothing)
 {
     CDoc& doc = OpenDoc(Lines(3, "a"));
     CGridView& view = *doc.GetGridView();
-    DialogScript script;
-    script.act = [](CDialog& dialog, int) {
-        Type(dialog, IDC_FROZEN_ROWS, "2");
-        Type(dialog, IDC_FROZEN_COLS, "x");
-        Press(dialog, IDOK); // fails on the columns
-        Type(dialog, IDC_FROZEN_COLS, "1");
-        Press(dialog, IDCANCEL);
-    };
+    DialogScript script([](CDialog& dialog) {
+        TypeInto(dialog, IDC_FROZEN_ROWS, "2");
+        TypeInto(dialog, IDC_FROZEN_COLS, "x");
+        PressButton(dialog, IDOK); // fails on the columns
+        TypeInto(dialog, IDC_FROZEN_COLS, "1");
+        PressButton(dialog, IDCANCEL);
+    });
     MessageBoxRecorder boxes;
     Command(view, ID_VIEW_FROZEN_CELLS);
     EXPECT_EQ(boxes.texts(), std::vector<std::string>{"Please enter an integer."});
@@ -160,7 +154,7 @@ TEST_F(GridViewTest, CancelAppliesNothing)
     EXPECT_FALSE(doc.IsModified());
 }
 
-TEST_F(GridViewTest, BadInputIsReportedColumnsFirst)
+TEST_F(FrozenCellsDialogFocus, BadInputIsReportedColumnsFirst)
 {
     struct Case
     {
@@ -180,41 +174,43 @@ TEST_F(GridViewTest, BadInputIsReportedColumnsFirst)
         SCOPED_TRACE(std::string(c.rows) + " / " + c.cols);
         CDoc& doc = OpenDoc(Lines(3, "a"));
         CGridView& view = *doc.GetGridView();
-        DialogScript script;
-        bool colsFocusedAfterFailure = false;
-        script.act = [&](CDialog& dialog, int) {
-            Type(dialog, IDC_FROZEN_ROWS, c.rows);
-            Type(dialog, IDC_FROZEN_COLS, c.cols);
-            Press(dialog, IDOK);
-            colsFocusedAfterFailure = wxWindow::FindFocus() == dialog.GetDlgItem(IDC_FROZEN_COLS);
-            Press(dialog, IDCANCEL);
-        };
+        bool colsFocused = false;
+        DialogScript script([&](CDialog& dialog) {
+            TypeInto(dialog, IDC_FROZEN_ROWS, c.rows);
+            TypeInto(dialog, IDC_FROZEN_COLS, c.cols);
+            PressButton(dialog, IDOK);
+            colsFocused = Focused(dialog, IDC_FROZEN_COLS);
+            PressButton(dialog, IDCANCEL);
+        });
         MessageBoxRecorder boxes;
         Command(view, ID_VIEW_FROZEN_CELLS);
         EXPECT_EQ(boxes.texts(), c.messages);
-        EXPECT_TRUE(colsFocusedAfterFailure);
+        EXPECT_TRUE(colsFocused);
         EXPECT_EQ(view.GetFrozenRows(), 1u);
     }
 }
 
-TEST_F(GridViewTest, ARowCountAboveTheRangeIsShownAndRefused)
+TEST_F(FrozenCellsDialogFocus, ARowCountAboveTheRangeIsShownAndRefused)
 {
     CDoc& doc = OpenDoc(Lines(150, "a"));
     CGridView& view = *doc.GetGridView();
     view.SetFrozenRows(120);
-    DialogScript script;
+    Shown shown;
     bool rowsFocused = false;
-    script.act = [&](CDialog& dialog, int) {
-        Press(dialog, IDOK);
-        rowsFocused = wxWindow::FindFocus() == dialog.GetDlgItem(IDC_FROZEN_ROWS);
-        Press(dialog, IDCANCEL);
-    };
+    std::string rowsSelection;
+    DialogScript script([&](CDialog& dialog) {
+        shown = Look(dialog);
+        PressButton(dialog, IDOK);
+        rowsFocused = Focused(dialog, IDC_FROZEN_ROWS);
+        rowsSelection = static_cast<wxTextCtrl*>(dialog.GetDlgItem(IDC_FROZEN_ROWS))->GetStringSelection().utf8_string();
+        PressButton(dialog, IDCANCEL);
+    });
     MessageBoxRecorder boxes;
     Command(view, ID_VIEW_FROZEN_CELLS);
-    ASSERT_EQ(script.visits.size(), 1u);
-    EXPECT_EQ(script.visits[0].rows, "120");
+    EXPECT_EQ(shown.rows, "120");
     EXPECT_EQ(boxes.texts(), std::vector<std::string>{"Please enter an integer between 0 and 100."});
     EXPECT_TRUE(rowsFocused);
+    EXPECT_EQ(rowsSelection, "120") << "the failing edit's whole text is selected";
     EXPECT_EQ(view.GetFrozenRows(), 120u);
 }
 

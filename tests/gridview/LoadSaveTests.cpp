@@ -6,6 +6,8 @@
 #include "app/AppStatusBar.h"
 #include "platform/gridkit/GXGridParam.h"
 
+#include <wx/dcclient.h>
+
 #include <string>
 #include <vector>
 
@@ -104,7 +106,7 @@ TEST_F(GridViewTest, LoadSetsStyleFrozenRowLockAndUndo)
     EXPECT_EQ(view.GetFrozenCols(), 0u);
     EXPECT_FALSE(view.IsLockUpdate());
     EXPECT_TRUE(view.GetParam()->IsEnableUndo());
-    const CGXFont& font = view.GetParam()->GetBaseStyles().GetStandardStyle().GetFont();
+    const CGXFont& font = view.GetParam()->GetBaseStyles()->GetStandardStyle().GetFont();
     EXPECT_EQ(font.GetFaceName(), "Tahoma");
     EXPECT_EQ(font.GetSize(), 8);
     EXPECT_FALSE(view.CanUndo()) << "the load records nothing to undo";
@@ -187,7 +189,7 @@ TEST_F(GridViewTest, ColumnsFitTheirWidestText)
     EXPECT_GT(wide, narrow);
 
     wxClientDC dc(view.GetSafeHwnd());
-    dc.SetFont(view.GetParam()->GetBaseStyles().GetStandardStyle().GetFont().CreateWxFont());
+    dc.SetFont(view.GetParam()->GetBaseStyles()->GetStandardStyle().GetFont().CreateWxFont());
     EXPECT_GE(narrow, dc.GetTextExtent("mid length").GetWidth());
     EXPECT_GE(wide, dc.GetTextExtent("A much longer text than the others").GetWidth());
     EXPECT_GE(view.GetColWidth(0), dc.GetTextExtent("2").GetWidth()) << "the header column is fitted too";

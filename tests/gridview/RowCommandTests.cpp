@@ -23,8 +23,10 @@ std::string NineLines()
 std::vector<std::string> Rows(CGridView& view)
 {
     std::vector<std::string> rows;
-    for (ROWCOL r = 1; r <= view.GetRowCount(); ++r)
-        rows.push_back(view.GetValueRowCol(r, 0).str() + ":" + view.GetValueRowCol(r, 1).str());
+    for (ROWCOL r = 1; r <= view.GetRowCount(); ++r) {
+        const std::string header = view.GetValueRowCol(r, 0).str(); // each value lasts until the next call
+        rows.push_back(header + ":" + view.GetValueRowCol(r, 1).str());
+    }
     return rows;
 }
 
