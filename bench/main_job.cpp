@@ -165,15 +165,49 @@ int MeasureOne(std::size_t lines, int runs)
     return 0;
 }
 
+// The summary line: the figures of the largest size against their targets.
+std::string SummaryOf(std::string summary, const char* figureLine)
+{
+    char name[64], unit[16];
+    double value = 0;
+    if (std::sscanf(figureLine, "%63[a-z_].1000000 %lf %15s", name, &value, unit) != 3)
+        return summary;
+    struct Target
+    {
+        const char* name;
+        double limit;
+    } targets[] = {{"open", 1.5}, {"save", 0.5}, {"insert_row", 200}, {"delete_rows", 200}, {"tab_key", 16}};
+    for (const auto& target : targets) {
+        if (std::string(name) != target.name)
+            continue;
+        char part[128];
+        std::snprintf(part, sizeof part, "%s%s %.3g %s (%s %g)", summary.empty() ? "summary 1000000 lines: " : ", ",
+                      name, value, unit, value < target.limit ? "under" : "OVER", target.limit);
+        summary += part;
+    }
+    return summary;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     if (argc < 2) {
-        // each size in a process of its own
+        // Each size in a process of its own; its figures are passed on and the largest size's are summed up.
         int failed = 0;
-        for (const char* lines : {"10000", "100000", "1000000"})
-            failed |= std::system((std::string(argv[0]) + " " + lines).c_str());
+        std::string summary;
+        for (const char* lines : {"10000", "100000", "1000000"}) {
+            FILE* child = ::popen((std::string(argv[0]) + " " + lines).c_str(), "r");
+            if (!child)
+                return 1;
+            char line[256];
+            while (std::fgets(line, sizeof line, child)) {
+                std::fputs(line, stdout);
+                summary = SummaryOf(summary, line);
+            }
+            failed |= ::pclose(child);
+        }
+        std::printf("%s\n", summary.c_str());
         return failed ? 1 : 0;
     }
     const std::size_t lines = std::strtoul(argv[1], nullptr, 10);
