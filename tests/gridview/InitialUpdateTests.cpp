@@ -4,6 +4,8 @@
 
 #include "platform/gridkit/GXGridParam.h"
 
+#include <wx/window.h>
+
 namespace {
 
 TEST_F(GridViewTest, AnOpenedDocumentIsNotModifiedUntilTheGridChanges)

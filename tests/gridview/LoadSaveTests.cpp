@@ -61,8 +61,9 @@ TEST_F(GridViewTest, BytesThroughTheGridAndBack)
         CGridView& view = *doc.GetGridView();
         EXPECT_EQ(view.GetRowCount(), c.rows);
         EXPECT_EQ(view.GetColCount(), c.cols);
-        if (!c.cells.empty())
+        if (!c.cells.empty()) {
             EXPECT_EQ(Cells(view), c.cells);
+        }
         EXPECT_EQ(SaveBytes(doc), c.saved);
         // what a save writes loads to the same grid
         CDoc& again = OpenDoc(c.saved);
