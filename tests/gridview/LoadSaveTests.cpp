@@ -201,3 +201,22 @@ TEST_F(GridViewTest, ColumnsFitTheirWidestText)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(GridViewTest, AHundredMegabyteLineWithoutALineEnd)
+{
+    std::string line(100u << 20, 'x');
+    for (std::size_t i = 7; i < line.size(); i += 4099)
+        line[i] = static_cast<char>(0x80 + i % 64); // bytes that are not UTF-8 on their own
+    CDoc& doc = OpenDoc(line);
+    CGridView& view = *doc.GetGridView();
+    ASSERT_EQ(view.GetRowCount(), 2u);
+    ASSERT_EQ(view.GetColCount(), 2u);
+    EXPECT_EQ(view.GetValueRowCol(1, 1).GetLength(), static_cast<int>(line.size()));
+    const std::string saved = SaveBytes(doc);
+    EXPECT_EQ(saved.size(), line.size() + 2);
+    EXPECT_TRUE(saved == line + "\r\n");
+}
+
+} // namespace
