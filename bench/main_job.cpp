@@ -1,0 +1,225 @@
+// The main job, measured on generated tables in a real window: open a file into a document, show it in a
+// grid view to the first complete paint, save it, insert a row, delete ten rows, and press Tab a thousand
+// times. Run with no argument it measures 10,000, 100,000 and 1,000,000 lines, each in a process of its
+// own so that each size's peak memory is its own; with a line count it measures that one size.
+// Prints `NAME VALUE UNIT` lines, then a one-line summary. Needs a display (scripts/bench uses Xvfb).
+
+#include "BenchTable.h"
+#include "app/AppStatusBar.h"
+#include "document/Doc.h"
+#include "gridview/GridView.h"
+#include "platform/framework/CreateContext.h"
+#include "platform/framework/KeyState.h"
+#include "platform/gridkit/GXGridWindow.h"
+#include "platform/gridkit/GXKitState.h"
+#include "platform/gridkit/GXRange.h"
+#include "resources/Resource.h"
+
+#include <wx/app.h>
+#include <wx/frame.h>
+#include <wx/init.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <sys/resource.h>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double Seconds(Clock::time_point since)
+{
+    return std::chrono::duration<double>(Clock::now() - since).count();
+}
+
+double Median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+long PeakRssMb()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss / 1024;
+}
+
+// The paint that the toolkit would do at its next idle time, done now.
+void PaintNow(wxWindow* window)
+{
+    window->Update();
+    wxTheApp->ProcessPendingEvents();
+    window->Update();
+}
+
+struct Figures
+{
+    std::vector<double> open, read, show, save, insertRow, deleteRows, tab;
+};
+
+void RunOnce(const std::string& path, const std::string& savePath, wxFrame* frame, CWnd& frameWnd, Figures& figures)
+{
+    auto doc = std::make_unique<CDoc>();
+    const auto start = Clock::now();
+    doc->OnOpenDocument(path.c_str());
+    figures.read.push_back(Seconds(start));
+
+    const auto showStart = Clock::now();
+    auto* view = new CGridView;
+    CCreateContext context;
+    context.m_pCurrentDoc = doc.get();
+    const wxSize size = frame->GetClientSize();
+    view->Create(nullptr, nullptr, 0, RECT{0, 0, size.GetWidth(), size.GetHeight()}, &frameWnd, 59648, &context);
+    view->GetSafeHwnd()->SetSize(size);
+    view->OnInitialUpdate();
+    PaintNow(view->GetSafeHwnd());
+    figures.show.push_back(Seconds(showStart));
+    figures.open.push_back(Seconds(start));
+
+    auto timed = [&](std::vector<double>& into, const std::function<void()>& work) {
+        const auto at = Clock::now();
+        work();
+        PaintNow(view->GetSafeHwnd());
+        into.push_back(Seconds(at));
+    };
+    timed(figures.save, [&] { doc->OnSaveDocument(savePath.c_str()); });
+    timed(figures.insertRow, [&] {
+        view->SetCurrentCell(1, 1);
+        view->OnCmdMsg(ID_EDIT_INSERT_ROW, CN_COMMAND, nullptr, nullptr);
+    });
+    timed(figures.deleteRows, [&] {
+        view->SelectRange(CGXRange(1, 0, 10, 0));
+        view->OnCmdMsg(ID_EDIT_DELETE_ROW, CN_COMMAND, nullptr, nullptr);
+    });
+    view->ClearSelection();
+    view->SetCurrentCell(2, 1);
+    PaintNow(view->GetSafeHwnd());
+    const auto tabs = Clock::now();
+    for (int i = 0; i < 1000; ++i) {
+        CKeyMessageState keys(false, false, false);
+        view->ProcessKeys(view, WM_KEYDOWN, VK_TAB, 1, 0);
+        PaintNow(view->GetSafeHwnd());
+    }
+    figures.tab.push_back(Seconds(tabs) / 1000);
+
+    delete view->GetSafeHwnd(); // the view goes with its window, before the document that owns the grid data
+}
+
+int MeasureOne(std::size_t lines, int runs)
+{
+    const auto dir = std::filesystem::temp_directory_path() / ("parvane-bench-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    const std::string path = (dir / "table.txt").string();
+    const std::string savePath = (dir / "saved.txt").string();
+    {
+        const std::string bytes = MakeTable(lines, 10);
+        WriteFile(path, bytes);
+        std::printf("file_size.%zu %.1f MB\n", lines, static_cast<double>(bytes.size()) / 1e6);
+    }
+
+    GXInit(1536, 0, 0);
+    GXSetGridLineDefaults(1, 2, 1);
+    auto* frame = new wxFrame(nullptr, wxID_ANY, "Parvane benchmark", wxDefaultPosition, wxSize(1200, 800));
+    CWnd frameWnd;
+    frameWnd.Attach(frame);
+    g_wndStatusBar.Create(&frameWnd);
+    frame->Show();
+    PaintNow(frame);
+
+    Figures figures;
+    for (int run = 0; run < runs; ++run)
+        RunOnce(path, savePath, frame, frameWnd, figures);
+
+    // wc -l on the same file, for scale
+    std::vector<double> wc;
+    for (int run = 0; run < 3; ++run) {
+        const auto at = Clock::now();
+        if (std::system(("wc -l " + path + " >/dev/null").c_str()) != 0)
+            return 1;
+        wc.push_back(Seconds(at));
+    }
+
+    std::printf("read.%zu %.3f s\n", lines, Median(figures.read));
+    std::printf("show.%zu %.3f s\n", lines, Median(figures.show));
+    std::printf("open.%zu %.3f s\n", lines, Median(figures.open));
+    std::printf("save.%zu %.3f s\n", lines, Median(figures.save));
+    std::printf("insert_row.%zu %.1f ms\n", lines, Median(figures.insertRow) * 1000);
+    std::printf("delete_rows.%zu %.1f ms\n", lines, Median(figures.deleteRows) * 1000);
+    std::printf("tab_key.%zu %.2f ms\n", lines, Median(figures.tab) * 1000);
+    std::printf("wc_l.%zu %.3f s\n", lines, Median(wc));
+    std::printf("peak_rss.%zu %ld MB\n", lines, PeakRssMb());
+    std::fflush(stdout);
+
+    frameWnd.Detach();
+    g_wndStatusBar.DestroyWindow();
+    delete frame;
+    GXTerminate(nullptr);
+    std::filesystem::remove_all(dir);
+    return 0;
+}
+
+// The summary line: the figures of the largest size against their targets.
+std::string SummaryOf(std::string summary, const char* figureLine)
+{
+    char name[64], unit[16];
+    double value = 0;
+    if (std::sscanf(figureLine, "%63[a-z_].1000000 %lf %15s", name, &value, unit) != 3)
+        return summary;
+    struct Target
+    {
+        const char* name;
+        double limit;
+    } targets[] = {{"open", 1.5}, {"save", 0.5}, {"insert_row", 200}, {"delete_rows", 200}, {"tab_key", 16}};
+    for (const auto& target : targets) {
+        if (std::string(name) != target.name)
+            continue;
+        char part[128];
+        std::snprintf(part, sizeof part, "%s%s %.3g %s (%s %g)", summary.empty() ? "summary 1000000 lines: " : ", ",
+                      name, value, unit, value < target.limit ? "under" : "OVER", target.limit);
+        summary += part;
+    }
+    return summary;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc < 2) {
+        // Each size in a process of its own; its figures are passed on and the largest size's are summed up.
+        int failed = 0;
+        std::string summary;
+        for (const char* lines : {"10000", "100000", "1000000"}) {
+            FILE* child = ::popen((std::string(argv[0]) + " " + lines).c_str(), "r");
+            if (!child)
+                return 1;
+            char line[256];
+            while (std::fgets(line, sizeof line, child)) {
+                std::fputs(line, stdout);
+                summary = SummaryOf(summary, line);
+            }
+            failed |= ::pclose(child);
+        }
+        std::printf("%s\n", summary.c_str());
+        return failed ? 1 : 0;
+    }
+    const std::size_t lines = std::strtoul(argv[1], nullptr, 10);
+    const int runs = argc > 2 ? std::atoi(argv[2]) : (lines >= 1000000 ? 3 : 5);
+
+    wxApp::SetInstance(new wxApp);
+    int wxArgc = 1;
+    if (!wxEntryStart(wxArgc, argv))
+        return 2;
+    wxTheApp->CallOnInit();
+    const int result = MeasureOne(lines, runs);
+    wxTheApp->OnExit();
+    wxEntryCleanup();
+    return result;
+}
