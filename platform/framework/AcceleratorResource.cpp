@@ -10,6 +10,35 @@ namespace {
 
 void TakeKey(wxCommandEvent&) {}
 
+// With Num Lock off the keypad sends its navigation keys under codes of their own.
+int WithoutKeypad(int keyCode)
+{
+    switch (keyCode) {
+    case WXK_NUMPAD_INSERT:
+        return WXK_INSERT;
+    case WXK_NUMPAD_DELETE:
+        return WXK_DELETE;
+    case WXK_NUMPAD_LEFT:
+        return WXK_LEFT;
+    case WXK_NUMPAD_UP:
+        return WXK_UP;
+    case WXK_NUMPAD_RIGHT:
+        return WXK_RIGHT;
+    case WXK_NUMPAD_DOWN:
+        return WXK_DOWN;
+    case WXK_NUMPAD_HOME:
+        return WXK_HOME;
+    case WXK_NUMPAD_END:
+        return WXK_END;
+    case WXK_NUMPAD_PAGEUP:
+        return WXK_PAGEUP;
+    case WXK_NUMPAD_PAGEDOWN:
+        return WXK_PAGEDOWN;
+    default:
+        return keyCode;
+    }
+}
+
 } // namespace
 
 void AfxRegisterAccelerators(UINT nID, std::vector<ACCEL> table)
@@ -102,4 +131,20 @@ void AfxSetAccelerators(wxWindow* window, const std::vector<ACCEL>& table)
         window->Unbind(wxEVT_BUTTON, &TakeKey, id);
         window->Bind(wxEVT_BUTTON, &TakeKey, id);
     }
+}
+
+BOOL AfxTranslateAccelerator(const std::vector<ACCEL>& table, const wxKeyEvent& event, UINT& nCmd)
+{
+    const int keyCode = WithoutKeypad(event.GetKeyCode());
+    for (const ACCEL& accel : table) {
+        if (!(accel.fVirt & FVIRTKEY) || AfxWxKeyFromVirtualKey(accel.key) != keyCode)
+            continue;
+        if (event.ShiftDown() != ((accel.fVirt & FSHIFT) != 0) ||
+            event.RawControlDown() != ((accel.fVirt & FCONTROL) != 0) ||
+            event.AltDown() != ((accel.fVirt & FALT) != 0))
+            continue;
+        nCmd = accel.cmd;
+        return TRUE;
+    }
+    return FALSE;
 }

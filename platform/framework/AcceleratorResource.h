@@ -8,6 +8,7 @@
 
 class wxAcceleratorEntry;
 class wxAcceleratorTable;
+class wxKeyEvent;
 class wxWindow;
 
 // Entry flags
@@ -38,3 +39,7 @@ wxAcceleratorTable AfxCreateAcceleratorTable(const std::vector<ACCEL>& table);
 // does, even when no one carries out its command: it reaches neither the focused window nor wx's
 // key bindings of the menu items.
 void AfxSetAccelerators(wxWindow* window, const std::vector<ACCEL>& table);
+// The command of the first virtual-key entry that the key-down matches, with exactly its Shift, Ctrl and
+// Alt, as the platform's translation finds it. The keypad's navigation keys count as the keys they stand
+// for. FALSE when no entry matches.
+BOOL AfxTranslateAccelerator(const std::vector<ACCEL>& table, const wxKeyEvent& event, UINT& nCmd);

@@ -1,5 +1,7 @@
 #include "CmdTarget.h"
 
+#include "CmdUI.h"
+
 IMPLEMENT_DYNAMIC(CCmdTarget, CObject)
 
 const AFX_MSGMAP* CCmdTarget::GetThisMessageMap()
@@ -32,9 +34,14 @@ BOOL CCmdTarget::DispatchCmdMsg(CCmdTarget* target, UINT nID, int, AFX_PMSG pfn,
     case AfxSig_vr:
         (target->*reinterpret_cast<void (CCmdTarget::*)(UINT)>(pfn))(nID);
         return TRUE;
-    case AfxSig_cmdui:
-        (target->*reinterpret_cast<void (CCmdTarget::*)(CCmdUI*)>(pfn))(static_cast<CCmdUI*>(pExtra));
-        return TRUE;
+    case AfxSig_bw:
+        return (target->*reinterpret_cast<BOOL (CCmdTarget::*)(UINT)>(pfn))(nID);
+    case AfxSig_cmdui: {
+        auto* pCmdUI = static_cast<CCmdUI*>(pExtra);
+        pCmdUI->m_bContinueRouting = FALSE;
+        (target->*reinterpret_cast<void (CCmdTarget::*)(CCmdUI*)>(pfn))(pCmdUI);
+        return pCmdUI->m_bContinueRouting ? FALSE : TRUE;
+    }
     default:
         return FALSE;
     }

@@ -15,6 +15,7 @@ enum AfxSig : UINT {
     AfxSig_vv,     // void Handler()                       commands
     AfxSig_cmdui,  // void Handler(CCmdUI*)                command enabling
     AfxSig_vr,     // void Handler(UINT)                   command ranges
+    AfxSig_bw,     // BOOL Handler(UINT)                   commands that may pass the command on (FALSE)
     AfxSig_vwii,   // void Handler(UINT, int, int)         WM_SIZE
     AfxSig_is,     // int Handler(LPCREATESTRUCT)          WM_CREATE
     AfxSig_vv_msg, // void Handler()                       other window messages
@@ -95,6 +96,11 @@ public:                                                                         
 #define ON_COMMAND_RANGE(id, idLast, memberFxn)                                                              \
     {WM_COMMAND, CN_COMMAND, static_cast<UINT>(id), static_cast<UINT>(idLast), AfxSig_vr,                    \
      reinterpret_cast<AFX_PMSG>(static_cast<void (CCmdTarget::*)(UINT)>(&ThisClass::memberFxn))},
+
+// The handler answers FALSE to let the command go on along its route.
+#define ON_COMMAND_EX(id, memberFxn)                                                                         \
+    {WM_COMMAND, CN_COMMAND, static_cast<UINT>(id), static_cast<UINT>(id), AfxSig_bw,                        \
+     reinterpret_cast<AFX_PMSG>(static_cast<BOOL (CCmdTarget::*)(UINT)>(&ThisClass::memberFxn))},
 
 #define ON_UPDATE_COMMAND_UI(id, memberFxn)                                                                  \
     {WM_COMMAND, static_cast<UINT>(CN_UPDATE_COMMAND_UI), static_cast<UINT>(id), static_cast<UINT>(id),      \

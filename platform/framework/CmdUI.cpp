@@ -23,11 +23,13 @@ BOOL CCmdUI::DoUpdate(CCmdTarget* pTarget, BOOL bDisableIfNoHndler)
     if (!pTarget)
         return FALSE;
     m_bEnableChanged = FALSE;
-    if (pTarget->OnCmdMsg(m_nID, CN_UPDATE_COMMAND_UI, this, nullptr))
+    const BOOL bUpdateHandler = pTarget->OnCmdMsg(m_nID, CN_UPDATE_COMMAND_UI, this, nullptr);
+    if (m_bEnableChanged)
         return TRUE;
+    // An update handler that only sets the check mark leaves the enabling to the command handler.
     AFX_CMDHANDLERINFO info;
     const BOOL bHandler = pTarget->OnCmdMsg(m_nID, CN_COMMAND, this, &info);
     if (bDisableIfNoHndler)
         Enable(bHandler);
-    return bHandler;
+    return bUpdateHandler || bHandler;
 }

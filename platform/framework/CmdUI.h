@@ -6,6 +6,7 @@
 #include "String.h"
 
 class CCmdTarget;
+class wxMenu;
 
 class CCmdUI
 {
@@ -19,10 +20,12 @@ public:
     // 0 unchecked, 1 checked, 2 indeterminate.
     virtual void SetCheck(int nCheck = 1);
     virtual void SetText(LPCTSTR lpszText);
+    // From an update handler: this target does not decide after all, the next one on the route does.
+    void ContinueRouting() { m_bContinueRouting = TRUE; }
 
     // Asks the target (which walks its own command route) for an update handler of m_nID and lets it
-    // decide. Without one, and with bDisableIfNoHndler, the item is enabled exactly when the target finds a
-    // command handler. TRUE when either kind of handler was found.
+    // decide. When none decides whether the item is enabled, and with bDisableIfNoHndler, the item is
+    // enabled exactly when the target finds a command handler. TRUE when either kind of handler was found.
     virtual BOOL DoUpdate(CCmdTarget* pTarget, BOOL bDisableIfNoHndler = TRUE);
 
     BOOL IsEnabled() const { return m_bEnabled; }
@@ -30,8 +33,10 @@ public:
     const CString& GetText() const { return m_strText; }
 
     UINT m_nID = 0;
-    UINT m_nIndex = 0;
+    UINT m_nIndex = 0;             // the item's place in its menu or bar
+    wxMenu* m_pMenu = nullptr;     // the menu of a menu item, else null
     BOOL m_bEnableChanged = FALSE; // Enable was called during the current update
+    BOOL m_bContinueRouting = FALSE;
 
 private:
     BOOL m_bEnabled = TRUE;

@@ -2,11 +2,13 @@
 // CFile: the open flags of the class library's files.
 
 #include "Object.h"
+#include "String.h"
 
 class CFile : public CObject
 {
 public:
-    enum OpenFlags : UINT {
+    enum OpenFlags : UINT
+    {
         modeRead = 0x0000,
         modeWrite = 0x0001,
         modeReadWrite = 0x0002,
@@ -22,3 +24,6 @@ public:
         typeBinary = 0x8000,
     };
 };
+
+// The path made absolute, without "." and ".." parts; as given when that fails.
+CString AfxFullPath(LPCTSTR lpszFileIn);

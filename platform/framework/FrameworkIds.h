@@ -73,6 +73,8 @@ constexpr UINT ID_INDICATOR_SCRL = 59139;
 // Window ids of the control bars, the same numbers as the commands that show and hide them
 constexpr UINT AFX_IDW_TOOLBAR = 59392;
 constexpr UINT AFX_IDW_STATUS_BAR = 59393;
+// Window id of a frame's view
+constexpr UINT AFX_IDW_PANE_FIRST = 59648;
 
 // System commands of a window's system menu
 constexpr UINT SC_SIZE = 0xF000;

@@ -1,23 +1,21 @@
 #include "RecentFileList.h"
 
+#include "CmdUI.h"
+#include "File.h"
+#include "FrameworkIds.h"
+#include "TextCodec.h"
 #include "WinApp.h"
+#include "WxIds.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 
+#include <wx/menu.h>
+
 namespace {
 
 constexpr int kMaxDisplayLength = 30;
-
-CString FullPath(LPCTSTR pathName)
-{
-    std::error_code error;
-    const std::filesystem::path absolute = std::filesystem::absolute(pathName, error);
-    if (error)
-        return CString(pathName);
-    return CString(absolute.lexically_normal().string());
-}
 
 // Characters, not bytes: a UTF-8 sequence counts once.
 int DisplayLength(std::string_view text)
@@ -69,7 +67,7 @@ void CRecentFileList::Add(LPCTSTR lpszPathName)
 {
     if (!lpszPathName || !*lpszPathName || m_nSize == 0)
         return;
-    const CString path = FullPath(lpszPathName);
+    const CString path = AfxFullPath(lpszPathName);
     std::erase(m_arrNames, path);
     m_arrNames.insert(m_arrNames.begin(), path);
     if (GetCount() > m_nSize)
@@ -144,4 +142,49 @@ std::vector<CString> CRecentFileList::GetMenuTexts() const
         texts.push_back(text + name);
     }
     return texts;
+}
+
+void CRecentFileList::UpdateMenu(CCmdUI* pCmdUI)
+{
+    // Whatever happens to the items, the default enabling must not touch them afterwards.
+    pCmdUI->m_bEnableChanged = TRUE;
+    wxMenu* menu = pCmdUI->m_pMenu;
+    if (!menu) {
+        pCmdUI->Enable(GetCount() > 0);
+        return;
+    }
+    const int firstId = AfxWxIdFromCommand(ID_FILE_MRU_FILE1 + m_nStart);
+    const int lastId = firstId + m_nSize - 1;
+    const std::size_t place = pCmdUI->m_nIndex;
+    if (place >= menu->GetMenuItemCount())
+        return;
+    if (m_strOriginal.IsEmpty())
+        m_strOriginal = CString(AfxEncodeText(menu->FindItemByPosition(place)->GetItemLabel()));
+
+    // The items as they should be: the entries, or the grayed placeholder when there are none.
+    std::vector<wxString> texts;
+    for (const CString& text : GetMenuTexts())
+        texts.push_back(AfxDecodeText(text.view()));
+    const bool placeholder = texts.empty();
+    if (placeholder)
+        texts.push_back(AfxDecodeText(m_strOriginal.view()));
+
+    std::size_t present = 0;
+    bool same = true;
+    for (std::size_t i = place; i < menu->GetMenuItemCount(); ++i, ++present) {
+        const wxMenuItem* item = menu->FindItemByPosition(i);
+        if (item->GetId() < firstId || item->GetId() > lastId)
+            break;
+        same = same && present < texts.size() && item->GetId() == firstId + static_cast<int>(present) &&
+               item->GetItemLabel() == texts[present] && item->IsEnabled() == !placeholder;
+    }
+    if (same && present == texts.size())
+        return;
+
+    for (; present > 0; --present)
+        menu->Destroy(menu->FindItemByPosition(place));
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        wxMenuItem* item = menu->Insert(place + i, firstId + static_cast<int>(i), texts[i]);
+        item->Enable(!placeholder);
+    }
 }

@@ -6,6 +6,8 @@
 
 #include <vector>
 
+class CCmdUI;
+
 class CRecentFileList
 {
 public:
@@ -34,6 +36,10 @@ public:
     // The path as a menu shows it: the home folder as "~", and when that is longer than 30 characters the
     // folders after the first replaced by "..." from the left until it fits (the file name always stays).
     static CString GetDisplayName(const CString& path, const CString& home);
+    // Puts the entries into the menu in place of the item being updated (the first entry's, or the
+    // "Recent File" placeholder, shown grayed when the list is empty). Without a menu it only enables
+    // the item while there are entries.
+    virtual void UpdateMenu(CCmdUI* pCmdUI);
 
     virtual ~CRecentFileList() = default;
 
@@ -46,4 +52,5 @@ private:
 
     int m_nSize;
     std::vector<CString> m_arrNames;
+    CString m_strOriginal; // the placeholder's text
 };

@@ -6,7 +6,7 @@
 #include <wx/statusbr.h>
 #include <wx/utils.h>
 
-IMPLEMENT_DYNAMIC(CStatusBar, CWnd)
+IMPLEMENT_DYNAMIC(CStatusBar, CControlBar)
 
 namespace {
 

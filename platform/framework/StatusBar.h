@@ -7,10 +7,9 @@
 // progress count) is painted at most once per 30 ms; it is painted at the next such text after that, or
 // when the program is idle, so the last text always shows. Any other text is painted at once.
 
-#include "BarStyles.h"
+#include "ControlBar.h"
 #include "FrameworkIds.h"
 #include "String.h"
-#include "Wnd.h"
 
 #include <chrono>
 #include <functional>
@@ -18,7 +17,7 @@
 
 class wxStatusBar;
 
-class CStatusBar : public CWnd
+class CStatusBar : public CControlBar
 {
     DECLARE_DYNAMIC(CStatusBar)
 

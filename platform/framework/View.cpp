@@ -2,11 +2,13 @@
 
 #include "CreateContext.h"
 #include "Document.h"
+#include "FrameWnd.h"
 
 IMPLEMENT_DYNAMIC(CView, CWnd)
 
 BEGIN_MESSAGE_MAP(CView, CWnd)
     ON_WM_CREATE()
+    ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
 int CView::OnCreate(LPCREATESTRUCT lpCreateStruct)
@@ -15,6 +17,19 @@ int CView::OnCreate(LPCREATESTRUCT lpCreateStruct)
     if (context && context->m_pCurrentDoc)
         context->m_pCurrentDoc->AddView(this);
     return 0;
+}
+
+void CView::OnDestroy()
+{
+    if (CFrameWnd* frame = GetParentFrame(); frame && frame->GetActiveView() == this)
+        frame->SetActiveView(nullptr);
+}
+
+BOOL CView::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo)
+{
+    if (CWnd::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo))
+        return TRUE;
+    return m_pDocument && m_pDocument->OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
 }
 
 CView::~CView()

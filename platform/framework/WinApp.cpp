@@ -2,6 +2,9 @@
 
 #include "CmdUI.h"
 #include "CommandLineInfo.h"
+#include "DocTemplate.h"
+#include "File.h"
+#include "FileDialog.h"
 #include "FrameworkIds.h"
 #include "MessageBox.h"
 #include "ProfileStore.h"
@@ -68,6 +71,8 @@ CWinApp::CWinApp(LPCTSTR lpszAppName) : m_nCmdShow(SW_SHOWNORMAL)
 
 CWinApp::~CWinApp()
 {
+    // The templates first: the documents they delete still find the application.
+    m_templateList.clear();
     if (g_pApp == this)
         g_pApp = nullptr;
 }
@@ -107,12 +112,76 @@ int CWinApp::ExitInstance()
     return 0;
 }
 
-CDocument* CWinApp::OpenDocumentFile(LPCTSTR)
+// Documents
+
+void CWinApp::AddDocTemplate(CDocTemplate* pTemplate)
 {
-    return nullptr;
+    pTemplate->LoadTemplate();
+    m_templateList.emplace_back(pTemplate);
 }
 
-void CWinApp::OnFileNew() {}
+POSITION CWinApp::GetFirstDocTemplatePosition() const
+{
+    return m_templateList.empty() ? nullptr : reinterpret_cast<POSITION>(std::uintptr_t{1});
+}
+
+CDocTemplate* CWinApp::GetNextDocTemplate(POSITION& rPos) const
+{
+    const auto index = reinterpret_cast<std::uintptr_t>(rPos) - 1;
+    rPos = index + 1 < m_templateList.size() ? reinterpret_cast<POSITION>(index + 2) : nullptr;
+    return m_templateList[index].get();
+}
+
+CDocument* CWinApp::OpenDocumentFile(LPCTSTR lpszFileName)
+{
+    if (m_templateList.empty() || !lpszFileName || !*lpszFileName)
+        return nullptr;
+    return m_templateList.front()->OpenDocumentFile(AfxFullPath(lpszFileName));
+}
+
+void CWinApp::OnFileNew()
+{
+    // With one template there is nothing to choose.
+    if (!m_templateList.empty())
+        m_templateList.front()->OpenDocumentFile(nullptr);
+}
+
+void CWinApp::OnFileOpen()
+{
+    CString fileName;
+    if (DoPromptFileName(fileName, AFX_IDS_OPENFILE, OFN_HIDEREADONLY | OFN_FILEMUSTEXIST, TRUE))
+        OpenDocumentFile(fileName);
+}
+
+BOOL CWinApp::DoPromptFileName(CString& fileName, UINT nIDSTitle, DWORD lFlags, BOOL bOpenFileDialog)
+{
+    // The document string names no file extension, so "All Files (*.*)" is the one filter. Its pattern is
+    // "*": on Linux "*.*" would hide the names without a dot.
+    CString filter;
+    filter.LoadString(AFX_IDS_ALLFILTER);
+    filter += "|*||";
+    const DWORD flags = bOpenFileDialog ? lFlags : lFlags | OFN_OVERWRITEPROMPT;
+    CFileDialog dialog(bOpenFileDialog, fileName, flags, filter, m_pMainWnd);
+    dialog.m_strTitle.LoadString(nIDSTitle);
+    if (dialog.DoModal() != IDOK)
+        return FALSE;
+    fileName = dialog.GetPathName();
+    return TRUE;
+}
+
+BOOL CWinApp::SaveAllModified()
+{
+    for (const auto& docTemplate : m_templateList)
+        if (!docTemplate->SaveAllModified())
+            return FALSE;
+    return TRUE;
+}
+
+void CWinApp::CloseAllDocuments(BOOL bEndSession)
+{
+    for (const auto& docTemplate : m_templateList)
+        docTemplate->CloseAllDocuments(bEndSession);
+}
 
 void CWinApp::AddToRecentFileList(LPCTSTR lpszPathName)
 {
@@ -268,5 +337,8 @@ void CWinApp::OnOpenRecentFile(UINT nID)
 
 void CWinApp::OnUpdateRecentFileMenu(CCmdUI* pCmdUI)
 {
-    pCmdUI->Enable(m_pRecentFileList && m_pRecentFileList->GetCount() > 0);
+    if (m_pRecentFileList)
+        m_pRecentFileList->UpdateMenu(pCmdUI);
+    else
+        pCmdUI->Enable(FALSE);
 }

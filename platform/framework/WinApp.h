@@ -14,6 +14,7 @@
 
 class CCmdUI;
 class CCommandLineInfo;
+class CDocTemplate;
 class CDocument;
 class CWnd;
 
@@ -37,12 +38,25 @@ public:
     // program's exit code.
     virtual int ExitInstance();
 
-    // Opens a document for the file; null when it cannot be opened. The document template makes it;
-    // without one no file can be opened.
+    // Takes the template over; its documents are the ones the program opens and makes.
+    void AddDocTemplate(CDocTemplate* pTemplate);
+    POSITION GetFirstDocTemplatePosition() const;
+    CDocTemplate* GetNextDocTemplate(POSITION& rPos) const;
+
+    // Opens a document for the file, by its full path (a file open already has its window activated);
+    // null when it cannot be opened. The document template makes it; without one no file can be opened.
     virtual CDocument* OpenDocumentFile(LPCTSTR lpszFileName);
     // File > New: a new document of the document template; without one there is nothing to make.
     virtual void OnFileNew();
+    // File > Open: the file chosen in the Open dialog.
+    virtual void OnFileOpen();
     virtual void AddToRecentFileList(LPCTSTR lpszPathName);
+    // The Open (bOpenFileDialog) or Save As dialog, titled with string nIDSTitle, with the one filter "All
+    // Files (*.*)". fileName: the name proposed, then the full path chosen. FALSE when it was cancelled.
+    BOOL DoPromptFileName(CString& fileName, UINT nIDSTitle, DWORD lFlags, BOOL bOpenFileDialog);
+    // Asks about every changed document; FALSE when one must stay open (Cancel, or a failed save).
+    BOOL SaveAllModified();
+    void CloseAllDocuments(BOOL bEndSession);
 
     // Profile settings go to $XDG_CONFIG_HOME/<key>/<application name>.ini from now on.
     void SetRegistryKey(LPCTSTR lpszRegistryKey);
@@ -91,6 +105,7 @@ private:
     CString m_strAppName;
     CString m_strRegistryKey;
     std::vector<CString> m_arguments;
+    std::vector<std::unique_ptr<CDocTemplate>> m_templateList;
     bool m_bUnregistered = false;
 };
 

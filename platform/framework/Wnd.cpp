@@ -1,9 +1,23 @@
 #include "Wnd.h"
 
+#include "FrameWnd.h"
+
+#include <unordered_map>
+
 #include <wx/panel.h>
 #include <wx/window.h>
 
 IMPLEMENT_DYNAMIC(CWnd, CCmdTarget)
+
+namespace {
+
+std::unordered_map<HWND, CWnd*>& PermanentMap()
+{
+    static std::unordered_map<HWND, CWnd*> map;
+    return map;
+}
+
+} // namespace
 
 CWnd::~CWnd()
 {
@@ -16,6 +30,7 @@ void CWnd::Attach(HWND hWnd)
     m_hWnd = hWnd;
     if (!m_hWnd)
         return;
+    PermanentMap()[m_hWnd] = this;
     m_hWnd->Bind(wxEVT_SIZE, &CWnd::OnToolkitSize, this);
     m_hWnd->Bind(wxEVT_DESTROY, &CWnd::OnToolkitDestroy, this);
 }
@@ -26,9 +41,30 @@ HWND CWnd::Detach()
     if (hWnd) {
         hWnd->Unbind(wxEVT_SIZE, &CWnd::OnToolkitSize, this);
         hWnd->Unbind(wxEVT_DESTROY, &CWnd::OnToolkitDestroy, this);
+        if (const auto found = PermanentMap().find(hWnd);
+            found != PermanentMap().end() && found->second == this)
+            PermanentMap().erase(found);
     }
     m_hWnd = nullptr;
     return hWnd;
+}
+
+CWnd* CWnd::FromHandlePermanent(HWND hWnd)
+{
+    const auto found = PermanentMap().find(hWnd);
+    return found == PermanentMap().end() ? nullptr : found->second;
+}
+
+CFrameWnd* CWnd::GetParentFrame() const
+{
+    if (!m_hWnd)
+        return nullptr;
+    for (HWND parent = m_hWnd->GetParent(); parent; parent = parent->GetParent()) {
+        CWnd* wnd = FromHandlePermanent(parent);
+        if (wnd && wnd->IsKindOf(RUNTIME_CLASS(CFrameWnd)))
+            return static_cast<CFrameWnd*>(wnd);
+    }
+    return nullptr;
 }
 
 void CWnd::OnToolkitSize(wxSizeEvent& event)
@@ -44,6 +80,9 @@ void CWnd::OnToolkitDestroy(wxWindowDestroyEvent& event)
     event.Skip();
     if (event.GetEventObject() != m_hWnd)
         return; // a child window going
+    // While the window and those around it still stand
+    OnWndMsg(WM_DESTROY, 0, 0, nullptr);
+    PermanentMap().erase(m_hWnd);
     m_hWnd = nullptr;
     PostNcDestroy();
 }

@@ -5,6 +5,7 @@
 #include "CmdTarget.h"
 
 struct CCreateContext;
+class CFrameWnd;
 class wxSizeEvent;
 class wxWindowDestroyEvent;
 
@@ -26,6 +27,10 @@ public:
     // Makes this object stand for the window: its size, and its destruction, reach the message map.
     void Attach(HWND hWnd);
     HWND Detach();
+    // The object that stands for the window, or null.
+    static CWnd* FromHandlePermanent(HWND hWnd);
+    // The nearest frame among the windows that hold this one, or null.
+    CFrameWnd* GetParentFrame() const;
 
     // Repaints the whole client area at the next paint.
     void Invalidate(BOOL bErase = TRUE);
@@ -75,6 +80,13 @@ BOOL UpdateWindow(HWND hWnd);
 #define ON_WM_SIZE()                                                                                         \
     {WM_SIZE, 0, 0, 0, AfxSig_vwii,                                                                          \
      reinterpret_cast<AFX_PMSG>(static_cast<void (CWnd::*)(UINT, int, int)>(&ThisClass::OnSize))},
+
+#define ON_WM_CLOSE()                                                                                        \
+    {WM_CLOSE, 0, 0, 0, AfxSig_vv_msg, static_cast<AFX_PMSG>(static_cast<void (CWnd::*)()>(&ThisClass::OnClose))},
+
+#define ON_WM_DESTROY()                                                                                      \
+    {WM_DESTROY, 0, 0, 0, AfxSig_vv_msg,                                                                     \
+     static_cast<AFX_PMSG>(static_cast<void (CWnd::*)()>(&ThisClass::OnDestroy))},
 
 #define ON_WM_CREATE()                                                                                       \
     {WM_CREATE, 0, 0, 0, AfxSig_is,                                                                          \
