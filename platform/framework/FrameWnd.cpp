@@ -121,6 +121,20 @@ long ToolkitFrameStyle(DWORD dwStyle)
     return style;
 }
 
+// A top-level frame's window, with what docks its bars. The docking lets go of the window before the
+// window goes, so that the window's destruction (which deletes the frame object) passes it no more.
+class CDockingFrame final : public wxFrame
+{
+public:
+    CDockingFrame(wxWindow* parent, const wxString& title, const wxPoint& position, const wxSize& size, long style)
+        : wxFrame(parent, wxID_ANY, title, position, size, style), m_dock(this)
+    {
+    }
+    ~CDockingFrame() override { m_dock.UnInit(); }
+
+    wxAuiManager m_dock;
+};
+
 // The platform's default place for a new top-level window: three quarters of the screen.
 wxSize DefaultFrameSize()
 {
@@ -164,8 +178,8 @@ HWND CFrameWnd::CreateToolkitWindow(HWND parent, UINT, const RECT& rect, DWORD d
     const wxPoint position = defaultPlace ? wxDefaultPosition : wxPoint(rect.left, rect.top);
     const wxSize size =
         defaultPlace ? DefaultFrameSize() : wxSize(rect.right - rect.left, rect.bottom - rect.top);
-    auto* frame = new wxFrame(parent, wxID_ANY, AfxDecodeText(m_strTitle.view()), position, size,
-                              ToolkitFrameStyle(dwStyle));
+    auto* frame =
+        new CDockingFrame(parent, AfxDecodeText(m_strTitle.view()), position, size, ToolkitFrameStyle(dwStyle));
     frame->SetMenuBar(AfxCreateMenuBar(*menu).release());
     // Prompts reach the status bar through SetMessageText, not through the toolkit's own help texts.
     frame->SetStatusBarPane(-1);
@@ -191,18 +205,22 @@ void CFrameWnd::BindToolkitEvents()
     BindToFrame(m_hWnd, wxEVT_CLOSE_WINDOW, m_hWnd, &CFrameWnd::OnToolkitClose);
 }
 
+wxAuiManager* CFrameWnd::GetDockManager() const
+{
+    auto* frame = dynamic_cast<CDockingFrame*>(m_hWnd);
+    return frame ? &frame->m_dock : nullptr;
+}
+
 int CFrameWnd::OnCreate(LPCREATESTRUCT lpCreateStruct)
 {
-    const bool topLevel = GetParentFrame() == nullptr;
-    if (topLevel)
-        m_pDockManager = std::make_unique<wxAuiManager>(m_hWnd);
     if (!OnCreateClient(lpCreateStruct, static_cast<CCreateContext*>(lpCreateStruct->lpCreateParams)))
         return -1;
-    if (!topLevel)
+    wxAuiManager* dock = GetDockManager();
+    if (!dock)
         return 0;
     if (HWND client = GetDockClientWindow())
-        m_pDockManager->AddPane(client, wxAuiPaneInfo().Name("client").CenterPane().PaneBorder(false));
-    m_pDockManager->Update();
+        dock->AddPane(client, wxAuiPaneInfo().Name("client").CenterPane().PaneBorder(false));
+    dock->Update();
     // The idle text once the status bar exists, which is after this handler has returned.
     m_hWnd->CallAfter([window = m_hWnd] {
         if (auto* frame = dynamic_cast<CFrameWnd*>(FromHandlePermanent(window)))
@@ -401,7 +419,8 @@ void CFrameWnd::EnableDocking(DWORD dwDockStyle)
 
 void CFrameWnd::DockControlBar(CControlBar* pBar, UINT nDockBarID, LPCRECT)
 {
-    if (!m_pDockManager || !pBar || !pBar->m_hWnd)
+    wxAuiManager* dock = GetDockManager();
+    if (!dock || !pBar || !pBar->m_hWnd)
         return;
     const DWORD edges = pBar->GetEnabledAlignment() & m_dwDockStyle;
     wxAuiPaneInfo pane;
@@ -424,16 +443,16 @@ void CFrameWnd::DockControlBar(CControlBar* pBar, UINT nDockBarID, LPCRECT)
     else
         pane.Top();
     pane.Show((pBar->GetBarStyle() & WS_VISIBLE) != 0);
-    m_pDockManager->AddPane(pBar->m_hWnd, pane);
-    m_pDockManager->Update();
+    dock->AddPane(pBar->m_hWnd, pane);
+    dock->Update();
 }
 
 BOOL CFrameWnd::IsControlBarVisible(const CControlBar* pBar) const
 {
     if (!pBar || !pBar->m_hWnd)
         return FALSE;
-    if (m_pDockManager)
-        if (const wxAuiPaneInfo& pane = m_pDockManager->GetPane(pBar->m_hWnd); pane.IsOk())
+    if (wxAuiManager* dock = GetDockManager())
+        if (const wxAuiPaneInfo& pane = dock->GetPane(pBar->m_hWnd); pane.IsOk())
             return pane.IsShown();
     return pBar->m_hWnd->IsShown();
 }
@@ -442,10 +461,10 @@ void CFrameWnd::ShowControlBar(CControlBar* pBar, BOOL bShow, BOOL)
 {
     if (!pBar || !pBar->m_hWnd)
         return;
-    if (m_pDockManager)
-        if (wxAuiPaneInfo& pane = m_pDockManager->GetPane(pBar->m_hWnd); pane.IsOk()) {
+    if (wxAuiManager* dock = GetDockManager())
+        if (wxAuiPaneInfo& pane = dock->GetPane(pBar->m_hWnd); pane.IsOk()) {
             pane.Show(bShow != FALSE);
-            m_pDockManager->Update();
+            dock->Update();
             return;
         }
     pBar->m_hWnd->Show(bShow != FALSE);
@@ -456,11 +475,11 @@ void CFrameWnd::RecalcLayout(BOOL)
 {
     if (!m_hWnd)
         return;
-    if (m_pDockManager) {
+    if (wxAuiManager* dock = GetDockManager()) {
         // The toolkit's frame places its status bar itself on a size event, then the docking lays out the
         // rest.
         m_hWnd->SendSizeEvent();
-        m_pDockManager->Update();
+        dock->Update();
         return;
     }
     if (HWND pane = GetDockClientWindow())
@@ -470,7 +489,7 @@ void CFrameWnd::RecalcLayout(BOOL)
 void CFrameWnd::OnSize(UINT, int, int)
 {
     // The docking lays a top-level frame out by itself.
-    if (!m_pDockManager)
+    if (!GetDockManager())
         RecalcLayout();
 }
 

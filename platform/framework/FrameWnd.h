@@ -9,7 +9,6 @@
 #include "String.h"
 #include "Wnd.h"
 
-#include <memory>
 #include <vector>
 
 #include <wx/event.h>
@@ -71,6 +70,9 @@ public:
     BOOL IsControlBarVisible(const CControlBar* pBar) const;
     // Lays the bars and the client area out again, after a bar was shown or hidden.
     virtual void RecalcLayout(BOOL bNotify = TRUE);
+    // What lays out a top-level frame's bars; it lives with the frame's window. Null for a frame inside
+    // another.
+    wxAuiManager* GetDockManager() const;
     void AddControlBar(CControlBar* pBar);
     void RemoveControlBar(CControlBar* pBar);
 
@@ -121,7 +123,6 @@ protected:
     CString m_strTitle;
     CView* m_pViewActive = nullptr;
     DWORD m_dwDockStyle = 0;
-    std::unique_ptr<wxAuiManager> m_pDockManager;
     const std::vector<ACCEL>* m_pAccelTable = nullptr;
     std::vector<CControlBar*> m_listControlBars;
 

@@ -76,7 +76,12 @@ CStatusBar::CStatusBar()
 
 CStatusBar::~CStatusBar()
 {
-    // The window calls back into this object when idle, so it must not outlive it.
+    // The window calls back into this object when idle, so it must not outlive it; and the frame must
+    // not delete it a second time. (The frame may be halfway through its own destruction: only its base
+    // is asked.)
+    if (m_hWnd)
+        if (auto* frame = dynamic_cast<wxFrameBase*>(m_hWnd->GetParent()); frame && frame->GetStatusBar() == Bar())
+            frame->SetStatusBar(nullptr);
     DestroyWindow();
 }
 

@@ -152,6 +152,9 @@ BOOL CToolBar::LoadToolBar(UINT nIDResource)
     wxAuiToolBar* bar = Bar();
     bar->ClearTools();
     bar->SetToolBitmapSize(wxSize(resource->wWidth, resource->wHeight));
+    // The buttons stand side by side, each only as large as the art makes it.
+    bar->SetToolBorderPadding(0);
+    bar->SetToolPacking(0);
     m_items.clear();
     std::size_t image = 0;
     for (WORD id : resource->items) {
