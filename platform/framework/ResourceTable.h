@@ -12,6 +12,8 @@ template <class Resource> class ResourceTable
 public:
     // A later registration of a number replaces the earlier one.
     void Register(UINT nID, Resource resource) { m_resources.insert_or_assign(nID, std::move(resource)); }
+    // Takes the resource away, as a program built without it would be.
+    void Remove(UINT nID) { m_resources.erase(nID); }
     // The resource of that number, or null when there is none.
     const Resource* Find(UINT nID) const
     {
