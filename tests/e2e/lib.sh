@@ -1,0 +1,103 @@
+# Shared steps of the end-to-end tests: the real program on the test's own X display (xvfb-run -a gives
+# each test one), driven with xdotool. There is no window manager: windows are found by name and given the
+# keyboard with `xdotool windowfocus`. Each test has its own folder and settings.
+set -euo pipefail
+
+PARVANE=${1:?usage: $0 path/to/parvane}
+WORK=$(mktemp -d "${TMPDIR:-/tmp}/parvane-e2e-XXXXXX")
+export XDG_CONFIG_HOME="$WORK/config"
+export NO_AT_BRIDGE=1 # no accessibility bus on the test display
+PID=
+
+cleanup() {
+    if [ -n "$PID" ] && kill -0 "$PID" 2>/dev/null; then
+        kill "$PID" 2>/dev/null || true
+        wait "$PID" 2>/dev/null || true
+    fi
+    rm -rf "$WORK"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "FAIL: $*" >&2
+    [ -f "$WORK/parvane.log" ] && sed 's/^/  parvane: /' "$WORK/parvane.log" >&2
+    exit 1
+}
+
+# Starts the program with the arguments given; its output goes to a log shown on failure.
+start_parvane() {
+    "$PARVANE" "$@" >"$WORK/parvane.log" 2>&1 &
+    PID=$!
+}
+
+# The id of the first visible window whose whole name is $1 (a regular expression), waiting up to 10 s.
+wait_window() {
+    local name=$1 id
+    for _ in $(seq 100); do
+        id=$(xdotool search --onlyvisible --name "^$name\$" 2>/dev/null | head -n 1 || true)
+        if [ -n "$id" ]; then
+            echo "$id"
+            return 0
+        fi
+        kill -0 "$PID" 2>/dev/null || fail "the program ended while waiting for the window \"$name\""
+        sleep 0.1
+    done
+    fail "no window \"$name\""
+}
+
+# Waits up to 10 s until the window with the id $1 is no longer shown.
+wait_gone() {
+    local id=$1
+    for _ in $(seq 100); do
+        xwininfo -id "$id" 2>/dev/null | grep -q IsViewable || return 0
+        sleep 0.1
+    done
+    fail "the window $id is still shown"
+}
+
+# The name of the window with the id $1.
+name_of() {
+    xdotool getwindowname "$1"
+}
+
+# The visible windows whose whole name is $1.
+count_windows() {
+    xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | wc -l
+}
+
+# Gives the window the keyboard, then types the keys (xdotool key names).
+keys_to() {
+    local window=$1
+    shift
+    xdotool windowfocus --sync "$window"
+    sleep 0.2
+    xdotool key --delay 80 "$@"
+    sleep 0.3
+}
+
+# Waits up to 10 s for the program to end; its exit code in EXIT_CODE.
+wait_exit() {
+    local pid=$PID
+    for _ in $(seq 100); do
+        if ! kill -0 "$pid" 2>/dev/null; then
+            set +e
+            wait "$pid"
+            EXIT_CODE=$?
+            set -e
+            PID=
+            return 0
+        fi
+        sleep 0.1
+    done
+    fail "the program is still running"
+}
+
+# The file's bytes, with C-style escapes, to compare with an expected text.
+bytes_of() {
+    od -An -c "$1" | tr -s ' \n' ' ' | sed 's/^ //; s/ $//'
+}
+
+# A screenshot of the whole display, kept under the build folder.
+screenshot() {
+    import -window root "$1"
+}
