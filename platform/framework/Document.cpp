@@ -6,6 +6,7 @@
 #include "FrameworkIds.h"
 #include "MessageBox.h"
 #include "StringTable.h"
+#include "VectorPosition.h"
 #include "View.h"
 #include "WinApp.h"
 
@@ -79,14 +80,12 @@ void CDocument::OnChangedViewList()
 
 POSITION CDocument::GetFirstViewPosition() const
 {
-    return m_viewList.empty() ? nullptr : reinterpret_cast<POSITION>(std::uintptr_t{1});
+    return AfxFirstPosition(m_viewList);
 }
 
 CView* CDocument::GetNextView(POSITION& position) const
 {
-    const auto index = reinterpret_cast<std::uintptr_t>(position) - 1;
-    position = index + 1 < m_viewList.size() ? reinterpret_cast<POSITION>(index + 2) : nullptr;
-    return m_viewList[index];
+    return AfxNextAt(m_viewList, position);
 }
 
 void CDocument::UpdateAllViews(CView* pSender, LPARAM lHint, CObject* pHint)

@@ -3,6 +3,7 @@
 #include "Document.h"
 #include "FrameWnd.h"
 #include "FrameworkIds.h"
+#include "VectorPosition.h"
 
 #include <algorithm>
 
@@ -25,14 +26,12 @@ CMultiDocTemplate::~CMultiDocTemplate()
 
 POSITION CMultiDocTemplate::GetFirstDocPosition() const
 {
-    return m_docList.empty() ? nullptr : reinterpret_cast<POSITION>(std::uintptr_t{1});
+    return AfxFirstPosition(m_docList);
 }
 
 CDocument* CMultiDocTemplate::GetNextDoc(POSITION& rPos) const
 {
-    const auto index = reinterpret_cast<std::uintptr_t>(rPos) - 1;
-    rPos = index + 1 < m_docList.size() ? reinterpret_cast<POSITION>(index + 2) : nullptr;
-    return m_docList[index];
+    return AfxNextAt(m_docList, rPos);
 }
 
 void CMultiDocTemplate::AddDocument(CDocument* pDoc)

@@ -8,6 +8,7 @@
 #include "FrameworkIds.h"
 #include "MessageBox.h"
 #include "ProfileStore.h"
+#include "VectorPosition.h"
 #include "Wnd.h"
 
 #include <algorithm>
@@ -122,14 +123,12 @@ void CWinApp::AddDocTemplate(CDocTemplate* pTemplate)
 
 POSITION CWinApp::GetFirstDocTemplatePosition() const
 {
-    return m_templateList.empty() ? nullptr : reinterpret_cast<POSITION>(std::uintptr_t{1});
+    return AfxFirstPosition(m_templateList);
 }
 
 CDocTemplate* CWinApp::GetNextDocTemplate(POSITION& rPos) const
 {
-    const auto index = reinterpret_cast<std::uintptr_t>(rPos) - 1;
-    rPos = index + 1 < m_templateList.size() ? reinterpret_cast<POSITION>(index + 2) : nullptr;
-    return m_templateList[index].get();
+    return AfxNextAt(m_templateList, rPos).get();
 }
 
 CDocument* CWinApp::OpenDocumentFile(LPCTSTR lpszFileName)

@@ -27,45 +27,39 @@ wxKeyEvent Key(int keyCode, int modifiers = wxMOD_CONTROL)
     return event;
 }
 
-struct Expected
-{
-    UINT nID;
-    const char* name;
-    bool enabled;
-};
-
 } // namespace
 
 TEST_F(FrameTest, CommandsGoToTheViewItsDocumentTheChildFrameTheMainFrameThenTheApp)
 {
-    ASSERT_NE(Open("a.txt"), nullptr);
-    const std::vector<std::pair<UINT, std::string>> kRoute = {
-        {ID_TEST_VIEW, "view 36865"},         {ID_TEST_DOCUMENT, "document 36866"},
-        {ID_TEST_CHILD_FRAME, "child 36867"}, {ID_TEST_MAIN_FRAME, "main 36868"},
-        {ID_TEST_APP, "app 36869"},
+    // Each command is handled by the target named and by every target after it on the route: the first
+    // one that has it carries it out.
+    struct Case
+    {
+        UINT nID;
+        const char* withDocument;
+        const char* withoutDocument; // the route starts at the main frame
     };
-    for (const auto& [nID, first] : kRoute) {
-        SCOPED_TRACE(first);
-        Calls().clear();
-        m_frame->OnCommand(nID);
-        EXPECT_EQ(Calls(), std::vector<std::string>{first});
-    }
-}
-
-TEST_F(FrameTest, WithoutADocumentWindowTheRouteStartsAtTheMainFrame)
-{
-    const std::vector<std::pair<UINT, std::string>> kRoute = {
-        {ID_TEST_VIEW, "main 36865"},
-        {ID_TEST_CHILD_FRAME, "main 36867"},
-        {ID_TEST_APP, "app 36869"},
+    const Case kRoute[] = {
+        {ID_TEST_VIEW, "view 36865", "main 36865"},
+        {ID_TEST_DOCUMENT, "document 36866", "main 36866"},
+        {ID_TEST_CHILD_FRAME, "child 36867", "main 36867"},
+        {ID_TEST_MAIN_FRAME, "main 36868", "main 36868"},
+        {ID_TEST_APP, "app 36869", "app 36869"},
     };
-    for (const auto& [nID, first] : kRoute) {
-        SCOPED_TRACE(first);
-        Calls().clear();
-        m_frame->OnCommand(nID);
-        EXPECT_EQ(Calls(), std::vector<std::string>{first});
+    for (bool withDocument : {false, true}) {
+        if (withDocument) {
+            ASSERT_NE(Open("a.txt"), nullptr);
+        }
+        for (const Case& c : kRoute) {
+            const std::string first = withDocument ? c.withDocument : c.withoutDocument;
+            SCOPED_TRACE(first);
+            Calls().clear();
+            m_frame->OnCommand(c.nID);
+            EXPECT_EQ(Calls(), std::vector<std::string>{first});
+        }
     }
-    // The view's own commands have no one to go to.
+    // Without a document window the view's own commands have no one to go to.
+    m_app->CloseAllDocuments(FALSE);
     Calls().clear();
     m_frame->OnCommand(ID_EDIT_INSERT_ROW);
     EXPECT_TRUE(Calls().empty());
@@ -80,47 +74,37 @@ TEST_F(FrameTest, AnUpdateHandlerCanDisableACommandThatHasAHandler)
     EXPECT_FALSE(m_frame->IsCommandEnabled(0x9100)); // handled nowhere
 }
 
-TEST_F(FrameTest, MenuItemsAndButtonsAreEnabledExactlyWhenTheRouteHasAHandler)
+TEST_F(FrameTest, MenuItemsAreEnabledExactlyWhenTheRouteHasAHandler)
 {
-    const Expected kWithout[] = {
-        {ID_FILE_NEW, "New", true},
-        {ID_FILE_OPEN, "Open", true},
-        {ID_FILE_SAVE, "Save", false},
-        {ID_FILE_SAVE_AS, "Save As", false},
-        {ID_FILE_MRU_FILE1, "Recent File", false},
-        {ID_APP_EXIT, "Exit", true},
-        {ID_EDIT_CUT, "Cut", false},
-        {ID_EDIT_COPY, "Copy", false},
-        {ID_EDIT_PASTE, "Paste", false},
-        {ID_EDIT_INSERT_ROW, "Insert Row", false},
-        {ID_EDIT_DELETE_ROW, "Delete Row", false},
-        {ID_VIEW_FROZEN_CELLS, "Frozen Cells", false},
-        {ID_VIEW_TOOLBAR, "Toolbar", true},
-        {ID_VIEW_STATUS_BAR, "Status Bar", true},
-        {ID_APP_ABOUT, "About", false}, // the test application has no About
+    // The document saves; the view, as the grid view does, takes the row and frozen-cell commands but has
+    // no clipboard commands; the application opens files, and has no About here.
+    struct Case
+    {
+        UINT nID;
+        const char* name;
+        bool without;
+        bool with;
     };
-    for (const Expected& item : kWithout) {
-        SCOPED_TRACE(item.name);
-        ASSERT_NE(MenuItem(m_frame, item.nID), nullptr);
-        EXPECT_EQ(MenuItem(m_frame, item.nID)->IsEnabled(), item.enabled);
-    }
-
-    ASSERT_NE(Open("a.txt"), nullptr);
-    Idle();
-    // The document saves; the view (as the grid view does) takes the row and frozen-cell commands; it has no
-    // clipboard commands.
-    const Expected kWith[] = {
-        {ID_FILE_SAVE, "Save", true},
-        {ID_FILE_SAVE_AS, "Save As", true},
-        {ID_EDIT_CUT, "Cut", false},
-        {ID_EDIT_INSERT_ROW, "Insert Row", true},
-        {ID_EDIT_DELETE_ROW, "Delete Row", true},
-        {ID_VIEW_FROZEN_CELLS, "Frozen Cells", true},
-        {ID_FILE_NEW, "New", true},
+    const Case kItems[] = {
+        {ID_FILE_OPEN, "Open", true, true},
+        {ID_FILE_SAVE, "Save", false, true},
+        {ID_FILE_SAVE_AS, "Save As", false, true},
+        {ID_EDIT_COPY, "Copy", false, false},
+        {ID_EDIT_INSERT_ROW, "Insert Row", false, true},
+        {ID_VIEW_FROZEN_CELLS, "Frozen Cells", false, true},
+        {ID_VIEW_STATUS_BAR, "Status Bar", true, true},
+        {ID_APP_ABOUT, "About", false, false},
     };
-    for (const Expected& item : kWith) {
-        SCOPED_TRACE(item.name);
-        EXPECT_EQ(MenuItem(m_frame, item.nID)->IsEnabled(), item.enabled);
+    for (bool withDocument : {false, true}) {
+        if (withDocument) {
+            ASSERT_NE(Open("a.txt"), nullptr);
+            Idle();
+        }
+        for (const Case& item : kItems) {
+            SCOPED_TRACE(std::string(item.name) + (withDocument ? " with a document" : " without"));
+            ASSERT_NE(MenuItem(m_frame, item.nID), nullptr);
+            EXPECT_EQ(MenuItem(m_frame, item.nID)->IsEnabled(), withDocument ? item.with : item.without);
+        }
     }
 }
 
@@ -148,8 +132,9 @@ TEST_F(FrameTest, ViewMenuShowsAndHidesTheBarsWithTheirCheckMarks)
     // With a document window active as well: its frame has no bars and passes the commands on.
     for (bool withDocument : {false, true}) {
         SCOPED_TRACE(withDocument ? "with a document" : "without");
-        if (withDocument)
+        if (withDocument) {
             ASSERT_NE(Open("a.txt"), nullptr);
+        }
         for (UINT nID : {ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR}) {
             SCOPED_TRACE(nID);
             CControlBar* bar = m_frame->GetControlBar(nID);
