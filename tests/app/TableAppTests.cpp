@@ -276,11 +276,23 @@ TEST_F(TableAppTest, CommandsAreEnabledAsTheRouteDecidesWithAndWithoutADocument)
     for (UINT nID : {ID_FILE_SAVE, ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_PASTE})
         EXPECT_FALSE(ButtonEnabled(frame, nID)) << nID;
 
+    // With a document window: the grid view's own commands are always on.
     frame->OnCommand(ID_FILE_NEW);
     Idle();
-    for (UINT nID : {ID_FILE_SAVE, ID_FILE_SAVE_AS, ID_FILE_NEW, ID_FILE_OPEN, ID_APP_EXIT, ID_APP_ABOUT})
+    for (UINT nID : {ID_FILE_SAVE, ID_FILE_SAVE_AS, ID_FILE_NEW, ID_FILE_OPEN, ID_APP_EXIT, ID_APP_ABOUT,
+                     ID_EDIT_INSERT_ROW, ID_EDIT_DELETE_ROW, ID_VIEW_FROZEN_CELLS})
         EXPECT_TRUE(MenuItem(frame, nID)->IsEnabled()) << nID;
+    for (UINT nID :
+         {ID_FROZEN_ROWS_INCREASE, ID_FROZEN_ROWS_DECREASE, ID_FROZEN_COLS_INCREASE, ID_FROZEN_COLS_DECREASE})
+        EXPECT_TRUE(frame->IsCommandEnabled(nID)) << nID;
     EXPECT_TRUE(ButtonEnabled(frame, ID_FILE_SAVE));
+    // Cut and Copy as the grid decides: once a cell is current
+    auto* view = dynamic_cast<CGridView*>(frame->GetActiveFrame()->GetActiveView());
+    ASSERT_NE(view, nullptr);
+    view->SetCurrentCell(1, 1);
+    Idle();
+    EXPECT_TRUE(MenuItem(frame, ID_EDIT_COPY)->IsEnabled());
+    EXPECT_TRUE(ButtonEnabled(frame, ID_EDIT_CUT));
 
     frame->OnCommand(ID_VIEW_TOOLBAR);
     Idle();

@@ -7,6 +7,8 @@ printf 'a\tb\r\n' >"$WORK/table.txt"
 start_parvane "$WORK/table.txt"
 main=$(wait_window "Parvane - table.txt")
 sleep 1
+xdotool windowfocus --sync "$main"
+click_in "$main" $FIRST_CELL_X $FIRST_CELL_Y
 keys_to "$main" z Return # a change
 
 # Ctrl+F4 closes the active document window, as its close box does.

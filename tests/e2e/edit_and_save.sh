@@ -10,7 +10,9 @@ main=$(wait_window "Parvane - table.txt")
 sleep 1
 [ -n "${PARVANE_SCREENSHOT_DIR:-}" ] && screenshot "$PARVANE_SCREENSHOT_DIR/e2e-main-window.png"
 
-# The first cell is the current one after the load: typing replaces its text, Enter keeps it.
+# A click makes the first cell the current one; typing replaces its text, Enter keeps it.
+xdotool windowfocus --sync "$main"
+click_in "$main" $FIRST_CELL_X $FIRST_CELL_Y
 keys_to "$main" E v a Return
 keys_to "$main" ctrl+s
 printf 'Eva\tCity\r\nAnna\tBergen\r\nBo\tOslo\r\n' >"$WORK/expected.txt"

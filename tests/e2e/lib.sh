@@ -75,6 +75,17 @@ keys_to() {
     sleep 0.3
 }
 
+# A click at x, y inside the window.
+click_in() {
+    xdotool mousemove --window "$1" "$2" "$3" click 1
+    sleep 0.3
+}
+
+# The first cell of a document window's grid, in the main window: under the menu bar, the toolbar, the
+# document tabs and the column headers, right of the row headers.
+FIRST_CELL_X=32
+FIRST_CELL_Y=108
+
 # Waits up to 10 s for the program to end; its exit code in EXIT_CODE.
 wait_exit() {
     local pid=$PID

@@ -24,13 +24,15 @@ class ScopedUser
 public:
     explicit ScopedUser(uid_t uid) : m_switched(::geteuid() == 0)
     {
-        if (m_switched)
+        if (m_switched) {
             EXPECT_EQ(::setresuid(uid, uid, 0), 0);
+        }
     }
     ~ScopedUser()
     {
-        if (m_switched)
+        if (m_switched) {
             EXPECT_EQ(::setresuid(0, 0, 0), 0);
+        }
     }
     ScopedUser(const ScopedUser&) = delete;
     ScopedUser& operator=(const ScopedUser&) = delete;

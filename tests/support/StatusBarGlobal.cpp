@@ -1,5 +1,5 @@
-// The application's status bar for test programs that link the grid view without the application.
-// (A program that links app/ has app's own definition, and this file stays out of it.)
+// The application's status bar for test programs. The program's own is defined beside theApp in
+// app/Program.cpp, which no test program links.
 
 #include "app/AppStatusBar.h"
 
