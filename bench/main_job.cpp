@@ -6,6 +6,7 @@
 // Prints `NAME VALUE UNIT` lines, then a one-line summary. Needs a display (scripts/bench uses Xvfb).
 
 #include "BenchTable.h"
+#include "PaintWait.h"
 #include "app/AppStatusBar.h"
 #include "document/Doc.h"
 #include "gridview/GridView.h"
@@ -59,16 +60,6 @@ void PaintNow(wxWindow* window)
     window->Update();
     wxTheApp->ProcessPendingEvents();
     window->Update();
-}
-
-// Handles events until the window counted in paints has been painted and nothing else is waiting.
-void RunUntilPainted(int& paints)
-{
-    while (paints == 0)
-        wxTheApp->Yield(true);
-    while (wxTheApp->Pending())
-        wxTheApp->Dispatch();
-    wxTheApp->Yield(true);
 }
 
 constexpr int kTabs = 200;
