@@ -2,6 +2,7 @@
 // display) and measures the first complete paint after the fill, and key-downs of the kit's moves with
 // their repaint. Prints one "NAME VALUE UNIT" line per figure.
 
+#include "PaintWait.h"
 #include "platform/framework/CreateContext.h"
 #include "platform/framework/Document.h"
 #include "platform/gridkit/GXGridView.h"
@@ -38,17 +39,6 @@ double PeakRssMegabytes()
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return static_cast<double>(usage.ru_maxrss) / 1024.0;
-}
-
-// Handles events until the grid's main window has been painted and nothing else is waiting. GTK draws at
-// the ticks of its frame clock, so a repaint shows up to one frame (about 17 ms) after it was asked for.
-void RunUntilPainted(int& paints)
-{
-    while (paints == 0)
-        wxTheApp->Yield(true);
-    while (wxTheApp->Pending())
-        wxTheApp->Dispatch();
-    wxTheApp->Yield(true);
 }
 
 // The fill of a load: update lock set and undo recording off, a row header and ten fields a row.

@@ -1,10 +1,12 @@
 // The main job, measured on generated tables in a real window: open a file into a document, show it in a
-// grid view to the first complete paint, save it, insert a row, delete ten rows, and press Tab a thousand
-// times. Run with no argument it measures 10,000, 100,000 and 1,000,000 lines, each in a process of its
-// own so that each size's peak memory is its own; with a line count it measures that one size.
+// grid view to the first complete paint, save it, insert a row, delete ten rows, and press Tab two hundred
+// times, each to its real paint. Run with no argument it measures 10,000, 100,000 and 1,000,000 lines, each
+// in a process of its own so that each size's peak memory is its own; with a line count it measures that
+// one size.
 // Prints `NAME VALUE UNIT` lines, then a one-line summary. Needs a display (scripts/bench uses Xvfb).
 
 #include "BenchTable.h"
+#include "PaintWait.h"
 #include "app/AppStatusBar.h"
 #include "document/Doc.h"
 #include "gridview/GridView.h"
@@ -17,6 +19,7 @@
 
 #include <wx/app.h>
 #include <wx/frame.h>
+#include <wx/grid.h>
 #include <wx/init.h>
 
 #include <algorithm>
@@ -58,6 +61,8 @@ void PaintNow(wxWindow* window)
     wxTheApp->ProcessPendingEvents();
     window->Update();
 }
+
+constexpr int kTabs = 200;
 
 struct Figures
 {
@@ -101,13 +106,22 @@ void RunOnce(const std::string& path, const std::string& savePath, wxFrame* fram
     view->ClearSelection();
     view->SetCurrentCell(2, 1);
     PaintNow(view->GetSafeHwnd());
+    // Update() does not wait for GTK, which draws at the ticks of its frame clock: each key waits for the
+    // paint of the cells' window itself.
+    int paints = 0;
+    wxWindow* cells = static_cast<wxGrid*>(view->GetSafeHwnd())->GetGridWindow();
+    cells->Bind(wxEVT_PAINT, [&paints](wxPaintEvent& event) {
+        ++paints;
+        event.Skip();
+    });
     const auto tabs = Clock::now();
-    for (int i = 0; i < 1000; ++i) {
+    for (int i = 0; i < kTabs; ++i) {
         CKeyMessageState keys(false, false, false);
+        paints = 0;
         view->ProcessKeys(view, WM_KEYDOWN, VK_TAB, 1, 0);
-        PaintNow(view->GetSafeHwnd());
+        RunUntilPainted(paints);
     }
-    figures.tab.push_back(Seconds(tabs) / 1000);
+    figures.tab.push_back(Seconds(tabs) / kTabs);
 
     delete view->GetSafeHwnd(); // the view goes with its window, before the document that owns the grid data
 }

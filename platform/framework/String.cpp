@@ -2,6 +2,7 @@
 
 #include "StringTable.h"
 
+#include <charconv>
 #include <cstdarg>
 #include <cstdio>
 
@@ -61,10 +62,46 @@ int CString::Replace(LPCTSTR oldText, LPCTSTR newText)
     return replaced;
 }
 
+namespace {
+// Formats made of text and plain %d conversions only (row numbers, progress texts) are written without
+// the C library's formatter, which costs more than the rest of a row's load. FALSE for any other format.
+bool FormatPlainDecimals(std::string& out, const char* format, va_list args)
+{
+    for (const char* at = format; *at; ++at) {
+        if (*at != '%') {
+            out += *at;
+            continue;
+        }
+        if (at[1] == '%') {
+            out += '%';
+            ++at;
+        } else if (at[1] == 'd') {
+            char digits[16];
+            const auto result = std::to_chars(digits, digits + sizeof digits, va_arg(args, int));
+            out.append(digits, result.ptr);
+            ++at;
+        } else {
+            return false;
+        }
+    }
+    return true;
+}
+} // namespace
+
 void CString::Format(LPCTSTR format, ...)
 {
     va_list args;
     va_start(args, format);
+    va_list plain;
+    va_copy(plain, args);
+    std::string text;
+    const bool done = FormatPlainDecimals(text, format, plain);
+    va_end(plain);
+    if (done) {
+        va_end(args);
+        m_data = std::move(text);
+        return;
+    }
     va_list measure;
     va_copy(measure, args);
     const int length = std::vsnprintf(nullptr, 0, format, measure);

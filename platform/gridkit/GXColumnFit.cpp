@@ -15,6 +15,9 @@ namespace {
 constexpr double kSlackFraction = 0.08;
 constexpr double kSlackPixels = 2;
 constexpr std::size_t kMeasuredPerColumn = 16;
+// Beyond this many bytes a text is as wide as its estimate: laying it out would cost seconds for a text of
+// megabytes, and a column that wide is wider than any screen in either case.
+constexpr std::size_t kMeasuredBytes = 4096;
 
 struct Candidate
 {
@@ -108,8 +111,12 @@ std::vector<int> CGXColumnFit::Fit(const CGXGridParam& param, const CGXRange& ce
     for (std::size_t index = 0; index < columns.size(); ++index) {
         const ROWCOL col = static_cast<ROWCOL>(cells.left + index);
         int widest = 0;
-        for (const Candidate& candidate : columns[index].Candidates())
-            widest = std::max(widest, measurer.MeasureWidth(shown.Of(candidate.row, col)));
+        for (const Candidate& candidate : columns[index].Candidates()) {
+            const std::string_view text = shown.Of(candidate.row, col);
+            const int width = text.size() > kMeasuredBytes ? static_cast<int>(candidate.estimate + 0.5)
+                                                            : measurer.MeasureWidth(text);
+            widest = std::max(widest, width);
+        }
         widths.push_back(widest + 2 * nMargin);
     }
     return widths;

@@ -572,7 +572,7 @@ BOOL CGXGridCore::Undo()
 {
     if (!IsReady())
         return FALSE;
-    const std::unique_ptr<CGXUndoStep> step = m_pParam->TakeUndoStep();
+    const std::optional<CGXUndoStep> step = m_pParam->TakeUndoStep();
     if (!step)
         return FALSE;
     step->Execute(*this, gxUndo);
@@ -583,7 +583,7 @@ BOOL CGXGridCore::Redo()
 {
     if (!IsReady())
         return FALSE;
-    const std::unique_ptr<CGXUndoStep> step = m_pParam->TakeRedoStep();
+    const std::optional<CGXUndoStep> step = m_pParam->TakeRedoStep();
     if (!step)
         return FALSE;
     step->Execute(*this, gxRedo);
@@ -670,7 +670,11 @@ bool CGXGridCore::WantsUndo(GXCmdType ctCmd) const
 
 void CGXGridCore::Record(CGXUndoStep::Action action, std::size_t bytes, GXCmdType ctCmd)
 {
-    auto step = std::make_unique<CGXUndoStep>(std::move(action), bytes);
+    Record(CGXUndoStep(std::move(action), bytes), ctCmd);
+}
+
+void CGXGridCore::Record(CGXUndoStep step, GXCmdType ctCmd)
+{
     switch (ctCmd) {
     case gxDo:
         m_pParam->AddUndoStep(std::move(step));
@@ -704,19 +708,13 @@ BOOL CGXGridCore::StoreValueRange(const CGXRange& range, std::string_view value,
         return FALSE;
     if (WantsUndo(ctCmd)) {
         if (Height(cells) == 1 && Width(cells) == 1) {
+            CGXUndoStep::CellValue old{cells.top, cells.left, false, {}};
             std::string_view stored;
-            std::optional<std::string> old;
-            if (m_pParam->GetStoredValue(cells.top, cells.left, stored))
-                old.emplace(stored);
-            const std::size_t bytes = old ? old->capacity() : 0;
-            Record(
-                [row = cells.top, col = cells.left, old](CGXGridCore& grid, GXCmdType ct) {
-                    if (old)
-                        grid.StoreValueRange(CGXRange(row, col), *old, GX_UPDATENOW, ct);
-                    else
-                        grid.WriteCellBlocks({{row, col, 1, 1, nullptr}}, GX_UPDATENOW, ct);
-                },
-                bytes, ctCmd);
+            if (m_pParam->GetStoredValue(cells.top, cells.left, stored)) {
+                old.hadValue = true;
+                old.value.assign(stored);
+            }
+            Record(CGXUndoStep(std::move(old)), ctCmd);
         } else {
             auto old = std::make_shared<CGXCellStore>();
             m_pParam->CopyCells(cells.top, cells.left, Height(cells), Width(cells), *old);
@@ -949,4 +947,17 @@ void CGXGridCore::StartEditingCurrentCell(GXEditStart how, UINT nChar)
     ROWCOL row, col;
     if (GetCurrentCell(row, col))
         StartEditing(row, col, how, nChar);
+}
+
+void CGXUndoStep::Execute(CGXGridCore& grid, GXCmdType ctCmd) const
+{
+    if (const auto* action = std::get_if<Action>(&m_change)) {
+        (*action)(grid, ctCmd);
+        return;
+    }
+    const auto& cell = std::get<CellValue>(m_change);
+    if (cell.hadValue)
+        grid.StoreValueRange(CGXRange(cell.row, cell.col), cell.value, GX_UPDATENOW, ctCmd);
+    else
+        grid.WriteCellBlocks({{cell.row, cell.col, 1, 1, nullptr}}, GX_UPDATENOW, ctCmd);
 }

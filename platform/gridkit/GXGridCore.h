@@ -179,6 +179,8 @@ protected:
     virtual void CancelMouseCapture();
 
 private:
+    friend class CGXUndoStep; // carries out a recorded cell value through the store below
+
     // A block of cells written at once: the block's values, or (no block) the cells' values removed.
     struct CellBlock
     {
@@ -192,6 +194,7 @@ private:
     BOOL ClipToGrid(const CGXRange& range, ROWCOL firstRow, ROWCOL firstCol, CGXRange& cells) const;
     bool WantsUndo(GXCmdType ctCmd) const;
     void Record(CGXUndoStep::Action action, std::size_t bytes, GXCmdType ctCmd);
+    void Record(CGXUndoStep step, GXCmdType ctCmd);
     void ReportChange();
     void CellsChanged(const CGXRange& cells, UINT flags);
 

@@ -237,22 +237,22 @@ void CGXGridParam::Resize(std::vector<int>& sizes, std::size_t count)
     sizes.resize(count, -1);
 }
 
-void CGXGridParam::AddUndoStep(std::unique_ptr<CGXUndoStep> step)
+void CGXGridParam::AddUndoStep(CGXUndoStep step)
 {
     m_undo.Add(std::move(step));
 }
 
-void CGXGridParam::AddRedoStep(std::unique_ptr<CGXUndoStep> step)
+void CGXGridParam::AddRedoStep(CGXUndoStep step)
 {
     m_redo.Add(std::move(step));
 }
 
-std::unique_ptr<CGXUndoStep> CGXGridParam::TakeUndoStep()
+std::optional<CGXUndoStep> CGXGridParam::TakeUndoStep()
 {
     return m_undo.Take();
 }
 
-std::unique_ptr<CGXUndoStep> CGXGridParam::TakeRedoStep()
+std::optional<CGXUndoStep> CGXGridParam::TakeRedoStep()
 {
     return m_redo.Take();
 }
@@ -267,22 +267,22 @@ wxGridTableBase* CGXGridParam::GetTable()
     return m_pTable.get();
 }
 
-void CGXGridParam::StepList::Add(std::unique_ptr<CGXUndoStep> step)
+void CGXGridParam::StepList::Add(CGXUndoStep step)
 {
-    bytes += step->GetSize();
+    bytes += step.GetSize();
     steps.push_back(std::move(step));
     // Drop the oldest steps beyond the budget, but never the latest.
     while (bytes > kUndoBudget && steps.size() > 1) {
-        bytes -= steps.front()->GetSize();
+        bytes -= steps.front().GetSize();
         steps.pop_front();
     }
 }
 
-std::unique_ptr<CGXUndoStep> CGXGridParam::StepList::Take()
+std::optional<CGXUndoStep> CGXGridParam::StepList::Take()
 {
     if (steps.empty())
-        return nullptr;
-    std::unique_ptr<CGXUndoStep> step = std::move(steps.back());
+        return std::nullopt;
+    std::optional<CGXUndoStep> step(std::move(steps.back()));
     steps.pop_back();
     bytes -= step->GetSize();
     return step;

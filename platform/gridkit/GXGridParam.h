@@ -10,15 +10,16 @@
 #include "GXCellStore.h"
 #include "GXDisplayProperties.h"
 #include "GXRangeList.h"
+#include "GXUndoStep.h"
 #include "platform/framework/Object.h"
 
 #include <deque>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
 class CGXGridTable;
-class CGXUndoStep;
 class wxGridTableBase;
 
 class CGXGridParam : public CObject
@@ -108,10 +109,10 @@ public:
 
     // The undo and redo lists, latest step last. The undo list keeps at most kUndoBudget bytes of steps
     // (always the latest one), dropping the oldest.
-    void AddUndoStep(std::unique_ptr<CGXUndoStep> step);
-    void AddRedoStep(std::unique_ptr<CGXUndoStep> step);
-    std::unique_ptr<CGXUndoStep> TakeUndoStep();
-    std::unique_ptr<CGXUndoStep> TakeRedoStep();
+    void AddUndoStep(CGXUndoStep step);
+    void AddRedoStep(CGXUndoStep step);
+    std::optional<CGXUndoStep> TakeUndoStep();
+    std::optional<CGXUndoStep> TakeRedoStep();
     void ClearRedo();
     BOOL CanUndo() const { return !m_undo.steps.empty(); }
     BOOL CanRedo() const { return !m_redo.steps.empty(); }
@@ -124,10 +125,10 @@ public:
 private:
     struct StepList
     {
-        std::deque<std::unique_ptr<CGXUndoStep>> steps;
+        std::deque<CGXUndoStep> steps;
         std::size_t bytes = 0;
-        void Add(std::unique_ptr<CGXUndoStep> step);
-        std::unique_ptr<CGXUndoStep> Take();
+        void Add(CGXUndoStep step);
+        std::optional<CGXUndoStep> Take();
         void Clear();
     };
 

@@ -156,11 +156,13 @@ void CGXGridWindow::ShowCells(const CGXRange& range)
         if (m_colFrozenLabelWin)
             m_colFrozenLabelWin->Refresh();
     }
-    // Row headers change one by one when rows are numbered: only those in view cost a repaint.
-    if (cells.left == 0 && top <= bottom && AnyRowInView(top, bottom)) {
+    // Row headers change one by one when rows are numbered: only those in view cost a repaint, and once
+    // the headers wait for a repaint of their own, the next changes are drawn by it.
+    if (cells.left == 0 && top <= bottom && !m_bRowLabelsRefreshing && AnyRowInView(top, bottom)) {
         GetGridRowLabelWindow()->Refresh();
         if (m_rowFrozenLabelWin) // a window class of wxGrid's own, as its accessors cast it
             reinterpret_cast<wxWindow*>(m_rowFrozenLabelWin)->Refresh();
+        m_bRowLabelsRefreshing = true;
     }
     if (cells.right > 0 && cells.bottom > 0 && top <= bottom && left <= right)
         RefreshBlock(top, left, bottom, right);
@@ -323,12 +325,15 @@ void CGXGridWindow::LockDrawing(bool bLock)
 
 void CGXGridWindow::OnPartPaint(wxPaintEvent& event)
 {
+    const auto* part = static_cast<wxWindow*>(event.GetEventObject());
+    if (part == GetGridRowLabelWindow() || part == reinterpret_cast<wxWindow*>(m_rowFrozenLabelWin))
+        m_bRowLabelsRefreshing = false;
     // wxGrid's batch stops its own refreshes, not the paints that the display asks for.
     if (!m_bLockedDrawing) {
         event.Skip();
         return;
     }
-    wxPaintDC dc(static_cast<wxWindow*>(event.GetEventObject()));
+    wxPaintDC dc(const_cast<wxWindow*>(part));
 }
 
 // Drawing

@@ -126,4 +126,5 @@ private:
     bool m_bEditorTextChanged = false;
     bool m_bMovingCursor = false;
     bool m_bLockedDrawing = false;
+    bool m_bRowLabelsRefreshing = false; // a refresh of the row headers waits for its paint
 };

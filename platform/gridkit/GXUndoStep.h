@@ -1,12 +1,17 @@
 #pragma once
 // CGXUndoStep: one recorded change of a grid, as the call that takes it back. Carrying the step out records,
 // in turn, the step that takes that back, so undo and redo are one mechanism.
+//
+// A single cell's former value, the step that numbering rows records a million times, is held as plain data
+// rather than as a call, so that recording it costs no allocation for a short value.
 
 #include "GXDefs.h"
 
 #include <cstddef>
 #include <functional>
+#include <string>
 #include <utility>
+#include <variant>
 
 class CGXGridCore;
 
@@ -15,20 +20,32 @@ class CGXUndoStep
 public:
     using Action = std::function<void(CGXGridCore& grid, GXCmdType ctCmd)>;
 
+    // The value a cell held (hadValue), or that it held none.
+    struct CellValue
+    {
+        ROWCOL row = 0, col = 0;
+        bool hadValue = false;
+        std::string value;
+    };
+
     // bytes: what the step's action holds on to besides itself; the undo list keeps within a budget by it.
     CGXUndoStep(Action action, std::size_t bytes)
-        : m_action(std::move(action)), m_bytes(sizeof(*this) + kActionBytes + bytes)
+        : m_change(std::move(action)), m_bytes(sizeof(*this) + kActionBytes + bytes)
+    {
+    }
+    explicit CGXUndoStep(CellValue cell)
+        : m_change(std::move(cell)), m_bytes(sizeof(*this) + std::get<CellValue>(m_change).value.capacity())
     {
     }
 
     // ctCmd is gxUndo or gxRedo: the grid records the reverse step in the redo or the undo list.
-    void Execute(CGXGridCore& grid, GXCmdType ctCmd) const { m_action(grid, ctCmd); }
+    void Execute(CGXGridCore& grid, GXCmdType ctCmd) const;
     std::size_t GetSize() const { return m_bytes; }
 
 private:
     // The action's own allocation and the heap's bookkeeping, about.
     static constexpr std::size_t kActionBytes = 96;
 
-    Action m_action;
+    std::variant<Action, CellValue> m_change;
     std::size_t m_bytes;
 };

@@ -45,6 +45,10 @@ TEST(CStringFormat, FormatsSignedDecimals)
     EXPECT_EQ(text, "-2147483648");
     text.Format("%s", std::string(5000, 'x').c_str());
     EXPECT_EQ(text.GetLength(), 5000);
+    text.Format("%d%% of %5d", 7, 42);
+    EXPECT_EQ(text, "7% of    42");
+    text.Format("%d/%s", 3, "x");
+    EXPECT_EQ(text, "3/x");
 }
 
 TEST(CStringBytes, KeepsEveryByte)

@@ -94,3 +94,19 @@ TEST_F(GridTest, FitNeedsTheKitStarted)
     GXTerminate();
     EXPECT_FALSE(grid.ResizeColWidthsToFit(CGXRange(1, 1, 1, 1)));
 }
+
+TEST_F(GridTest, ALongTextFitsWithinAFewPerCentOfItsLaidOutWidth)
+{
+    // Too long to lay out on every fit: its width is estimated character by character.
+    std::string text;
+    for (int i = 0; i < 400; ++i)
+        text += "Average text 1234, ";
+    Load(grid, 2, 1);
+    SetTahoma(grid, 8);
+    grid.SetValueRange(CGXRange(1, 1), CString(text));
+    grid.SetValueRange(CGXRange(2, 1), CString("short"));
+    ASSERT_TRUE(grid.ResizeColWidthsToFit(CGXRange(1, 1, 2, 1)));
+    const int measured = WidestMeasured(grid, {text});
+    EXPECT_NEAR(grid.GetColWidth(1), measured, measured * 0.08);
+    EXPECT_GT(grid.GetColWidth(1), WidestMeasured(grid, {std::string(text, 0, text.size() * 9 / 10)}));
+}
