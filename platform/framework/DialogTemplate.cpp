@@ -4,6 +4,7 @@
 #include "ResourceTable.h"
 #include "TextCodec.h"
 #include "UpDownControl.h"
+#include "Wnd.h"
 #include "WxIds.h"
 
 #include <wx/button.h>
@@ -16,17 +17,6 @@
 #include <strings.h>
 
 namespace {
-
-long DialogStyle(DWORD style)
-{
-    long wxStyle = 0;
-    if ((style & WS_CAPTION) == WS_CAPTION)
-        wxStyle |= wxCAPTION;
-    // Without a system menu the title bar has no close box.
-    if (style & WS_SYSMENU)
-        wxStyle |= wxSYSTEM_MENU | wxCLOSE_BOX;
-    return wxStyle;
-}
 
 wxWindow* CreateStatic(wxDialog* dialog, const DialogControl& control, const wxRect& rect)
 {
@@ -92,7 +82,7 @@ std::unique_ptr<wxDialog> AfxCreateDialog(const DialogTemplate& dialog, wxWindow
 {
     auto window =
         std::make_unique<wxDialog>(owner, wxID_ANY, AfxDecodeText(dialog.caption ? dialog.caption : ""),
-                                   wxDefaultPosition, wxDefaultSize, DialogStyle(dialog.style));
+                                   wxDefaultPosition, wxDefaultSize, AfxToolkitWindowStyle(dialog.style));
     // Dialog units follow the dialog's font, so it comes first.
     if (dialog.style & DS_SETFONT)
         window->SetFont(wxFont(wxFontInfo(dialog.pointSize).FaceName(dialog.faceName)));

@@ -105,22 +105,6 @@ private:
     }
 };
 
-long ToolkitFrameStyle(DWORD dwStyle)
-{
-    long style = 0;
-    if ((dwStyle & WS_CAPTION) == WS_CAPTION)
-        style |= wxCAPTION;
-    if (dwStyle & WS_SYSMENU)
-        style |= wxSYSTEM_MENU | wxCLOSE_BOX;
-    if (dwStyle & WS_THICKFRAME)
-        style |= wxRESIZE_BORDER;
-    if (dwStyle & WS_MINIMIZEBOX)
-        style |= wxMINIMIZE_BOX;
-    if (dwStyle & WS_MAXIMIZEBOX)
-        style |= wxMAXIMIZE_BOX;
-    return style;
-}
-
 // A top-level frame's window, with what docks its bars. The docking lets go of the window before the
 // window goes, so that the window's destruction (which deletes the frame object) passes it no more.
 class CDockingFrame final : public wxFrame
@@ -179,7 +163,7 @@ HWND CFrameWnd::CreateToolkitWindow(HWND parent, UINT, const RECT& rect, DWORD d
     const wxSize size =
         defaultPlace ? DefaultFrameSize() : wxSize(rect.right - rect.left, rect.bottom - rect.top);
     auto* frame =
-        new CDockingFrame(parent, AfxDecodeText(m_strTitle.view()), position, size, ToolkitFrameStyle(dwStyle));
+        new CDockingFrame(parent, AfxDecodeText(m_strTitle.view()), position, size, AfxToolkitWindowStyle(dwStyle));
     frame->SetMenuBar(AfxCreateMenuBar(*menu).release());
     // Prompts reach the status bar through SetMessageText, not through the toolkit's own help texts.
     frame->SetStatusBarPane(-1);

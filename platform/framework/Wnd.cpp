@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include <wx/panel.h>
+#include <wx/toplevel.h>
 #include <wx/window.h>
 
 IMPLEMENT_DYNAMIC(CWnd, CCmdTarget)
@@ -176,6 +177,23 @@ BOOL CWnd::DestroyWindow()
 void CWnd::Invalidate(BOOL bErase)
 {
     InvalidateRect(m_hWnd, nullptr, bErase);
+}
+
+long AfxToolkitWindowStyle(DWORD dwStyle)
+{
+    long style = 0;
+    if ((dwStyle & WS_CAPTION) == WS_CAPTION)
+        style |= wxCAPTION;
+    // Without a system menu the title bar has no close box.
+    if (dwStyle & WS_SYSMENU)
+        style |= wxSYSTEM_MENU | wxCLOSE_BOX;
+    if (dwStyle & WS_THICKFRAME)
+        style |= wxRESIZE_BORDER;
+    if (dwStyle & WS_MINIMIZEBOX)
+        style |= wxMINIMIZE_BOX;
+    if (dwStyle & WS_MAXIMIZEBOX)
+        style |= wxMAXIMIZE_BOX;
+    return style;
 }
 
 BOOL InvalidateRect(HWND hWnd, LPCRECT lpRect, BOOL bErase)

@@ -72,6 +72,10 @@ inline LPARAM MAKELPARAM(int low, int high)
     return static_cast<LPARAM>((static_cast<DWORD>(high & 0xFFFF) << 16) | static_cast<DWORD>(low & 0xFFFF));
 }
 
+// The toolkit's style for a top-level window of these window styles (caption, system menu with its close
+// box, sizing border, minimise and maximise boxes).
+long AfxToolkitWindowStyle(DWORD dwStyle);
+
 // Marks the rectangle (the whole client area when null) of the window for repainting.
 BOOL InvalidateRect(HWND hWnd, LPCRECT lpRect, BOOL bErase);
 // Paints what is marked for repainting now.
