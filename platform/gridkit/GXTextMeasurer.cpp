@@ -5,37 +5,89 @@
 #include <wx/bitmap.h>
 #include <wx/dcmemory.h>
 
-#include <algorithm>
+#include <cmath>
 
 namespace {
 // An advance is measured over a run of the character, so that the rounding of one width to whole pixels
 // does not add up over a long text.
 constexpr int kAdvanceRun = 16;
-constexpr double kUnknown = -1;
+constexpr double kUnitsPerPixel = 1024;
 
-bool IsAscii(std::string_view bytes)
+std::int32_t ToUnits(double pixels)
 {
-    return std::all_of(bytes.begin(), bytes.end(),
-                       [](char byte) { return static_cast<unsigned char>(byte) < 0x80; });
+    return static_cast<std::int32_t>(std::lround(pixels * kUnitsPerPixel));
+}
+
+// The code point of the UTF-8 sequence at `at`, which moves past it; false for a sequence that is not
+// well formed (overlong, a surrogate, beyond U+10FFFF, cut short).
+bool NextCodePoint(const unsigned char*& at, const unsigned char* end, char32_t& code)
+{
+    const unsigned char lead = *at;
+    int length;
+    char32_t minimum;
+    if (lead < 0x80) {
+        code = lead;
+        ++at;
+        return true;
+    } else if ((lead & 0xE0) == 0xC0) {
+        length = 2, code = lead & 0x1F, minimum = 0x80;
+    } else if ((lead & 0xF0) == 0xE0) {
+        length = 3, code = lead & 0x0F, minimum = 0x800;
+    } else if ((lead & 0xF8) == 0xF0) {
+        length = 4, code = lead & 0x07, minimum = 0x10000;
+    } else {
+        return false;
+    }
+    if (end - at < length)
+        return false;
+    for (int i = 1; i < length; ++i) {
+        if ((at[i] & 0xC0) != 0x80)
+            return false;
+        code = (code << 6) | (at[i] & 0x3F);
+    }
+    if (code < minimum || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
+        return false;
+    at += length;
+    return true;
 }
 } // namespace
 
 CGXTextMeasurer::CGXTextMeasurer(const CGXFont& font) : m_dc(std::make_unique<wxMemoryDC>())
 {
     m_dc->SetFont(font.CreateWxFont());
-    m_asciiAdvance.fill(kUnknown);
+    // Every table holds ASCII text in the main: its advances are measured once, up front.
+    for (std::size_t code = 0; code < m_asciiUnits.size(); ++code)
+        m_asciiUnits[code] = ToUnits(MeasureAdvance(wxUniChar(static_cast<unsigned>(code))));
 }
 
 CGXTextMeasurer::~CGXTextMeasurer() = default;
 
 double CGXTextMeasurer::EstimateWidth(std::string_view bytes)
 {
-    double width = 0;
-    if (IsAscii(bytes)) {
-        for (const char byte : bytes)
-            width += Advance(wxUniChar(static_cast<unsigned char>(byte)));
-        return width;
+    // Summed in whole units of a fraction of a pixel: a chain of integer additions runs at the speed of
+    // the loads, which matters over every cell of a large table.
+    std::int64_t units = 0;
+    for (const char byte : bytes) {
+        const auto code = static_cast<unsigned char>(byte);
+        if (code >= m_asciiUnits.size())
+            return EstimateDecodedWidth(bytes);
+        units += m_asciiUnits[code];
     }
+    return static_cast<double>(units) / kUnitsPerPixel;
+}
+
+double CGXTextMeasurer::EstimateDecodedWidth(std::string_view bytes)
+{
+    double width = 0;
+    const auto* at = reinterpret_cast<const unsigned char*>(bytes.data());
+    const auto* end = at + bytes.size();
+    char32_t code;
+    while (at < end && NextCodePoint(at, end, code))
+        width += Advance(wxUniChar(static_cast<wxUniChar::value_type>(code)));
+    if (at == end)
+        return width;
+    // Not UTF-8: the text shows as it decodes for display.
+    width = 0;
     for (const wxUniChar ch : AfxDecodeText(bytes))
         width += Advance(ch);
     return width;
@@ -53,12 +105,8 @@ int CGXTextMeasurer::MeasureWidth(std::string_view bytes)
 double CGXTextMeasurer::Advance(wxUniChar ch)
 {
     const wxUniChar::value_type code = ch.GetValue();
-    if (code < m_asciiAdvance.size()) {
-        double& advance = m_asciiAdvance[code];
-        if (advance == kUnknown)
-            advance = MeasureAdvance(ch);
-        return advance;
-    }
+    if (code < m_asciiUnits.size())
+        return static_cast<double>(m_asciiUnits[code]) / kUnitsPerPixel;
     const auto [known, added] = m_otherAdvance.try_emplace(code, 0.0);
     if (added)
         known->second = MeasureAdvance(ch);

@@ -7,6 +7,7 @@
 #include "GXFont.h"
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string_view>
 #include <unordered_map>
@@ -30,10 +31,11 @@ public:
     int MeasureWidth(std::string_view bytes);
 
 private:
+    double EstimateDecodedWidth(std::string_view bytes);
     double Advance(wxUniChar ch);
     double MeasureAdvance(wxUniChar ch);
 
     std::unique_ptr<wxMemoryDC> m_dc;
-    std::array<double, 128> m_asciiAdvance;
+    std::array<std::int32_t, 128> m_asciiUnits; // advances in 1/1024 pixel
     std::unordered_map<wxUniChar::value_type, double> m_otherAdvance;
 };
