@@ -653,13 +653,16 @@ BOOL CGXGridCore::ClipToGrid(const CGXRange& range, ROWCOL firstRow, ROWCOL firs
     if (!range.IsValid())
         return FALSE;
     const ROWCOL rows = GetRowCount(), cols = GetColCount();
-    CGXRange clipped = range;
-    clipped.ExpandRange(firstRow, firstCol, rows, cols);
-    clipped.bottom = std::min(clipped.bottom, rows);
-    clipped.right = std::min(clipped.right, cols);
-    if (clipped.top > clipped.bottom || clipped.left > clipped.right)
+    // Bound by bound rather than a copy of the whole range: the caller has usually just built it, and a
+    // copy at once would wait for those stores (this runs for every cell of a file that is loaded).
+    const bool allRows = range.IsCols() || range.IsTable(), allCols = range.IsRows() || range.IsTable();
+    const ROWCOL top = allRows ? firstRow : range.top;
+    const ROWCOL left = allCols ? firstCol : range.left;
+    const ROWCOL bottom = std::min(allRows ? rows : range.bottom, rows);
+    const ROWCOL right = std::min(allCols ? cols : range.right, cols);
+    if (top > bottom || left > right)
         return FALSE;
-    cells = clipped;
+    cells.SetCells(top, left, bottom, right);
     return TRUE;
 }
 
