@@ -3,6 +3,7 @@
 #include "StringTable.h"
 
 #include <charconv>
+#include <cstring>
 #include <cstdarg>
 #include <cstdio>
 
@@ -64,27 +65,35 @@ int CString::Replace(LPCTSTR oldText, LPCTSTR newText)
 
 namespace {
 // Formats made of text and plain %d conversions only (row numbers, progress texts) are written without
-// the C library's formatter, which costs more than the rest of a row's load. FALSE for any other format.
-bool FormatPlainDecimals(std::string& out, const char* format, va_list args)
+// the C library's formatter, which costs more than the rest of a row's load.
+bool IsPlainDecimalFormat(const char* format)
 {
-    for (const char* at = format; *at; ++at) {
-        if (*at != '%') {
-            out += *at;
+    for (const char* at = std::strchr(format, '%'); at; at = std::strchr(at + 2, '%')) {
+        if (at[1] != '%' && at[1] != 'd')
+            return false;
+    }
+    return true;
+}
+
+void FormatPlainDecimals(std::string& out, const char* format, va_list args)
+{
+    const char* run = format; // plain text not yet written
+    const char* at = format;
+    for (; *at; ++at) {
+        if (*at != '%')
             continue;
-        }
-        if (at[1] == '%') {
+        out.append(run, at);
+        ++at;
+        if (*at == '%') {
             out += '%';
-            ++at;
-        } else if (at[1] == 'd') {
+        } else {
             char digits[16];
             const auto result = std::to_chars(digits, digits + sizeof digits, va_arg(args, int));
             out.append(digits, result.ptr);
-            ++at;
-        } else {
-            return false;
         }
+        run = at + 1;
     }
-    return true;
+    out.append(run, at);
 }
 } // namespace
 
@@ -92,16 +101,14 @@ void CString::Format(LPCTSTR format, ...)
 {
     va_list args;
     va_start(args, format);
-    va_list plain;
-    va_copy(plain, args);
-    std::string text;
-    const bool done = FormatPlainDecimals(text, format, plain);
-    va_end(plain);
-    if (done) {
+    if (IsPlainDecimalFormat(format)) {
+        // Written in place: the string keeps its room from the last time, as a progress text does.
+        m_data.clear();
+        FormatPlainDecimals(m_data, format, args);
         va_end(args);
-        m_data = std::move(text);
         return;
     }
+    // Into a string of its own: an argument may be this string's own text.
     va_list measure;
     va_copy(measure, args);
     const int length = std::vsnprintf(nullptr, 0, format, measure);
@@ -111,9 +118,10 @@ void CString::Format(LPCTSTR format, ...)
         m_data.clear();
         return;
     }
-    m_data.resize(static_cast<std::size_t>(length));
-    std::vsnprintf(m_data.data(), m_data.size() + 1, format, args);
+    std::string text(static_cast<std::size_t>(length), '\0');
+    std::vsnprintf(text.data(), text.size() + 1, format, args);
     va_end(args);
+    m_data = std::move(text);
 }
 
 BOOL CString::LoadString(UINT id)

@@ -49,6 +49,19 @@ TEST(CStringFormat, FormatsSignedDecimals)
     EXPECT_EQ(text, "7% of    42");
     text.Format("%d/%s", 3, "x");
     EXPECT_EQ(text, "3/x");
+    text.Format("100%% and %d%%", 5);
+    EXPECT_EQ(text, "100% and 5%");
+    text.Format("no conversion");
+    EXPECT_EQ(text, "no conversion");
+    text.Format("%d", 7);
+    EXPECT_EQ(text, "7") << "a shorter text replaces a longer one whole";
+}
+
+TEST(CStringFormat, MayFormatItsOwnText)
+{
+    CString text("row");
+    text.Format("%s %d", static_cast<LPCTSTR>(text), 12);
+    EXPECT_EQ(text, "row 12");
 }
 
 TEST(CStringBytes, KeepsEveryByte)
