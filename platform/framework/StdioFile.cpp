@@ -21,10 +21,15 @@ constexpr char kEndOfData = 0x1A;
 CStdioFile::CStdioFile(LPCTSTR fileName, UINT openFlags) : m_openFlags(openFlags), m_fileName(fileName)
 {
     const bool writing = (openFlags & (modeWrite | modeReadWrite)) != 0;
-    int flags = O_CLOEXEC | (writing ? O_WRONLY : O_RDONLY);
+    int flags = O_CLOEXEC | (writing ? O_RDWR : O_RDONLY); // writing reads back what it put behind the old contents
     if (openFlags & modeCreate)
         flags |= O_CREAT; // the old contents stay until Close has the new ones safely in place
     m_fd = ::open(fileName, flags, 0666);
+    bool readable = true;
+    if (m_fd < 0 && writing && errno == EACCES) {
+        m_fd = ::open(fileName, (flags & ~O_RDWR) | O_WRONLY, 0666);
+        readable = false;
+    }
     if (m_fd < 0)
         CFileException::ThrowOsError(errno, fileName);
 
@@ -45,13 +50,20 @@ CStdioFile::CStdioFile(LPCTSTR fileName, UINT openFlags) : m_openFlags(openFlags
     if (!writing) {
         m_readBuffer = std::make_unique_for_overwrite<char[]>(kReadBlock);
         m_readCapacity = kReadBlock;
+    } else {
+        m_canSpill = readable && S_ISREG(info.st_mode);
+        m_oldSize = info.st_size;
     }
 }
 
 CStdioFile::~CStdioFile()
 {
-    if (m_fd >= 0)
-        ::close(m_fd); // left open by an exception: the file keeps its old contents
+    if (m_fd < 0)
+        return;
+    // Left open by an exception: the file keeps its old contents, without what went behind them.
+    if (m_spilled > 0)
+        RestoreOldSize();
+    ::close(m_fd);
 }
 
 void CStdioFile::ThrowCause(int cause, int osError) const
@@ -132,31 +144,109 @@ BOOL CStdioFile::ReadString(CString& line)
 void CStdioFile::WriteString(LPCTSTR text)
 {
     for (const char* at = text; *at;) {
-        if (m_chunks.empty() || m_chunks.back().size() >= kWriteChunk) {
-            m_chunks.emplace_back();
-            m_chunks.back().reserve(kWriteChunk + 2);
+        if (m_held.empty() || m_held.back().size() >= kWriteChunk) {
+            m_held.emplace_back();
+            m_held.back().reserve(kWriteChunk + 2);
         }
-        std::string& chunk = m_chunks.back();
+        std::string& chunk = m_held.back();
         const std::size_t room = kWriteChunk - std::min(kWriteChunk, chunk.size());
         const char* end = at + strnlen(at, std::max<std::size_t>(room, 1));
+        const std::size_t before = chunk.size();
         while (at < end) {
             const auto* newline = static_cast<const char*>(std::memchr(at, '\n', static_cast<std::size_t>(end - at)));
             const char* stop = newline ? newline : end;
             chunk.append(at, static_cast<std::size_t>(stop - at));
-            m_written += static_cast<std::size_t>(stop - at);
             if (newline) {
                 chunk.append("\r\n", 2);
-                m_written += 2;
                 ++stop;
             }
             at = stop;
         }
+        m_heldBytes += chunk.size() - before;
+        if (m_canSpill && m_heldBytes >= kWriteChunk)
+            SpillHeld();
     }
 }
 
-void CStdioFile::Flush()
+// Writes all of the bytes at the offset; `full` is set, and nothing thrown, when the disk has no room.
+void CStdioFile::WriteAt(const char* data, std::size_t length, off_t offset, bool& full)
 {
-    const auto total = static_cast<off_t>(m_written);
+    full = false;
+    while (length > 0) {
+        const ssize_t put = ::pwrite(m_fd, data, length, offset);
+        if (put < 0 && errno == EINTR)
+            continue;
+        if (put < 0 && (errno == ENOSPC || errno == EDQUOT || errno == EFBIG)) {
+            full = true;
+            return;
+        }
+        if (put <= 0)
+            ThrowCause(CFileException::diskFull, put < 0 ? errno : ENOSPC);
+        data += put;
+        length -= static_cast<std::size_t>(put);
+        offset += put;
+    }
+}
+
+void CStdioFile::RestoreOldSize()
+{
+    if (::ftruncate(m_fd, m_oldSize) == 0)
+        m_spilled = 0;
+}
+
+// Puts the held contents behind the old ones (or behind what went there before).
+void CStdioFile::SpillHeld()
+{
+    for (std::size_t i = 0; i < m_held.size(); ++i) {
+        const std::string& chunk = m_held[i];
+        bool full = false;
+        try {
+            WriteAt(chunk.data(), chunk.size(), m_oldSize + m_spilled, full);
+        } catch (...) {
+            RestoreOldSize();
+            throw;
+        }
+        if (full) {
+            // Old and new contents together do not fit; the new ones alone may, in place.
+            m_held.erase(m_held.begin(), m_held.begin() + static_cast<std::ptrdiff_t>(i));
+            TakeBackSpilled();
+            return;
+        }
+        m_spilled += static_cast<off_t>(chunk.size());
+        m_heldBytes -= chunk.size();
+    }
+    // The last chunk's room serves the next contents.
+    m_held.resize(1);
+    m_held.front().clear();
+}
+
+// Reads what went behind the old contents back in front of the held contents, and cuts it off the file.
+void CStdioFile::TakeBackSpilled()
+{
+    std::string spilled(static_cast<std::size_t>(m_spilled), '\0');
+    for (std::size_t done = 0; done < spilled.size();) {
+        const ssize_t got = ::pread(m_fd, spilled.data() + done, spilled.size() - done,
+                                    m_oldSize + static_cast<off_t>(done));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0) {
+            const int error = got < 0 ? errno : EIO;
+            RestoreOldSize();
+            ThrowCause(CFileException::genericException, error);
+        }
+        done += static_cast<std::size_t>(got);
+    }
+    if (::ftruncate(m_fd, m_oldSize) != 0)
+        ThrowCause(CFileException::diskFull, errno);
+    m_heldBytes += spilled.size();
+    m_held.insert(m_held.begin(), std::move(spilled));
+    m_spilled = 0;
+    m_canSpill = false;
+}
+
+void CStdioFile::WriteInPlace()
+{
+    const auto total = static_cast<off_t>(m_heldBytes);
     if (total > 0) {
         const int reserved = ::posix_fallocate(m_fd, 0, total);
         // A file system without the call goes on without the reservation.
@@ -165,36 +255,62 @@ void CStdioFile::Flush()
             ThrowCause(CFileException::diskFull, reserved);
     }
     off_t offset = 0;
-    for (const std::string& chunk : m_chunks) {
-        const char* data = chunk.data();
-        std::size_t left = chunk.size();
-        while (left > 0) {
-            const ssize_t put = ::pwrite(m_fd, data, left, offset);
-            if (put < 0 && errno == EINTR)
-                continue;
-            if (put <= 0)
-                ThrowCause(CFileException::diskFull, put < 0 ? errno : ENOSPC);
-            data += put;
-            left -= static_cast<std::size_t>(put);
-            offset += put;
-        }
+    for (const std::string& chunk : m_held) {
+        bool full = false;
+        WriteAt(chunk.data(), chunk.size(), offset, full);
+        if (full)
+            ThrowCause(CFileException::diskFull, ENOSPC);
+        offset += static_cast<off_t>(chunk.size());
     }
+    m_held.clear();
+    m_heldBytes = 0;
     if (::ftruncate(m_fd, total) != 0) {
         struct stat info{};
         // a device such as /dev/null cannot be cut; nothing of a file is lost then
         if (::fstat(m_fd, &info) != 0 || S_ISREG(info.st_mode))
             ThrowCause(CFileException::diskFull, errno);
     }
-    m_chunks.clear();
-    m_written = 0;
+}
+
+// The new contents, all behind the old ones now, become the file. Overwriting bytes that the file already
+// has needs no new room.
+void CStdioFile::MoveSpilledToFront()
+{
+    // From here on the old contents are overwritten: a failure must not cut off the new ones as well.
+    const off_t total = m_spilled;
+    m_spilled = 0;
+    if (m_oldSize > 0) {
+        const auto buffer = std::make_unique_for_overwrite<char[]>(kWriteChunk);
+        for (off_t done = 0; done < total;) {
+            const auto want = static_cast<std::size_t>(std::min<off_t>(kWriteChunk, total - done));
+            const ssize_t got = ::pread(m_fd, buffer.get(), want, m_oldSize + done);
+            if (got < 0 && errno == EINTR)
+                continue;
+            if (got <= 0)
+                ThrowCause(CFileException::genericException, got < 0 ? errno : EIO);
+            bool full = false;
+            WriteAt(buffer.get(), static_cast<std::size_t>(got), done, full);
+            if (full)
+                ThrowCause(CFileException::diskFull, ENOSPC);
+            done += got;
+        }
+    }
+    if (::ftruncate(m_fd, total) != 0)
+        ThrowCause(CFileException::diskFull, errno);
 }
 
 void CStdioFile::Close()
 {
     if (m_fd < 0)
         return;
-    if ((m_openFlags & (modeWrite | modeReadWrite)) != 0)
-        Flush();
+    if ((m_openFlags & (modeWrite | modeReadWrite)) != 0) {
+        if (m_spilled > 0)
+            SpillHeld();
+        if (m_spilled > 0) // else the new contents did not fit behind the old ones and are held again
+            MoveSpilledToFront();
+        else
+            WriteInPlace();
+    }
     const int fd = m_fd;
     m_fd = -1;
     if (::close(fd) != 0 && (m_openFlags & (modeWrite | modeReadWrite)) != 0)

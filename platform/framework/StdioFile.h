@@ -4,15 +4,19 @@
 // Reading: a line ends at LF or CR LF; any other CR is text; a 0x1A byte ends the data; a NUL byte ends
 // the text of its line; text after the last line end is a last line. Writing: each LF becomes CR LF.
 //
-// A file opened for writing is rewritten in place when it is closed: the space for the new contents is
-// reserved first, so a full disk leaves the old contents whole; then the new bytes are written from the
-// start and the file is cut to their length. Failures throw CFileException.
+// A file opened for writing keeps its old contents until Close has the new ones safely on disk, and keeps
+// its inode, links and mode. Small contents are held in memory: at Close their space is reserved, then they
+// are written from the start and the file is cut to their length. Larger contents go behind the old ones
+// as they come, so that memory holds only a few megabytes of them; Close moves them to the front and cuts
+// the file. A full disk leaves the old contents whole either way (contents that do not fit behind the old
+// ones are taken back into memory and written in place). Failures throw CFileException.
 
 #include "File.h"
 #include "String.h"
 
 #include <cstddef>
 #include <memory>
+#include <sys/types.h>
 #include <string>
 #include <vector>
 
@@ -33,7 +37,6 @@ public:
 
 private:
     BOOL FillBuffer();
-    void Flush();
     [[noreturn]] void ThrowCause(int cause, int osError) const;
 
     int m_fd = -1;
@@ -47,7 +50,17 @@ private:
     std::size_t m_readCapacity = 0;
     bool m_endOfData = false;
 
-    // writing: the new contents, held until Close rewrites the file with them
-    std::vector<std::string> m_chunks;
-    std::size_t m_written = 0;
+    // writing
+    void SpillHeld();
+    void TakeBackSpilled();
+    void WriteInPlace();
+    void MoveSpilledToFront();
+    void WriteAt(const char* data, std::size_t length, off_t offset, bool& full);
+    void RestoreOldSize();
+
+    std::vector<std::string> m_held; // new contents not yet in the file
+    std::size_t m_heldBytes = 0;
+    bool m_canSpill = false;         // a regular file that we may also read
+    off_t m_oldSize = 0;
+    off_t m_spilled = 0;             // new contents written behind the old ones
 };
