@@ -8,9 +8,13 @@ namespace {
 using Offset = std::uint64_t;
 
 constexpr Offset kAbsent = Offset{1} << 63;
-constexpr std::uint32_t kWideRecord = 0x80000000u;   // in the header: offsets are 64-bit
-constexpr std::uint32_t kNarrowAbsent = 0x80000000u; // in a 32-bit offset
-constexpr std::size_t kNarrowLimit = 0x7FFFFFFF;
+// In the header, beside the cell count: the width of the offsets. Most rows are short and take 16-bit ones.
+constexpr std::uint32_t kWideRecord = 0x80000000u;  // 64-bit offsets
+constexpr std::uint32_t kShortRecord = 0x40000000u; // 16-bit offsets
+constexpr std::uint32_t kCountMask = 0x3FFFFFFFu;
+constexpr std::size_t kMaxCells = kCountMask;
+constexpr std::size_t kShortLimit = 0x7FFF;     // bytes a row with 16-bit offsets can hold
+constexpr std::size_t kNarrowLimit = 0x7FFFFFFF; // and with 32-bit ones
 
 constexpr std::size_t kFirstBlockBytes = 256;
 constexpr std::size_t kMaxBlockBytes = std::size_t{8} << 20;
@@ -22,8 +26,32 @@ Offset Position(Offset end)
     return end & ~kAbsent;
 }
 
-// A packed row: a 32-bit header (the cell count; kWideRecord when the offsets are 64-bit), the end offset of
-// each cell (its top bit set for a cell without value), then the bytes of the cells one after the other.
+// The width of the offsets in a record of a row with these bytes.
+std::size_t OffsetWidthFor(std::size_t bytes)
+{
+    return bytes <= kShortLimit ? 2 : bytes <= kNarrowLimit ? 4 : 8;
+}
+
+// An offset of the given width: the top bit marks a cell without value.
+template <typename Narrow>
+Offset ReadOffset(const char* at)
+{
+    Narrow end;
+    std::memcpy(&end, at, sizeof end);
+    constexpr Narrow absent = Narrow{1} << (8 * sizeof(Narrow) - 1);
+    return (end & absent) ? Offset{static_cast<Narrow>(end & ~absent)} | kAbsent : Offset{end};
+}
+
+template <typename Narrow>
+void WriteOffset(char* at, Offset end)
+{
+    constexpr Narrow absent = Narrow{1} << (8 * sizeof(Narrow) - 1);
+    const Narrow narrow = static_cast<Narrow>(Position(end)) | ((end & kAbsent) ? absent : Narrow{0});
+    std::memcpy(at, &narrow, sizeof narrow);
+}
+
+// A packed row: a 32-bit header (the cell count and the width of the offsets), the end offset of each cell
+// (its top bit set for a cell without value), then the bytes of the cells one after the other.
 class RecordView
 {
 public:
@@ -31,23 +59,24 @@ public:
     {
         std::uint32_t header;
         std::memcpy(&header, record, sizeof header);
-        m_count = header & ~kWideRecord;
-        m_wide = (header & kWideRecord) != 0;
+        m_count = header & kCountMask;
+        m_width = (header & kWideRecord) ? 8 : (header & kShortRecord) ? 2 : 4;
     }
 
     std::size_t Count() const { return m_count; }
     Offset End(std::size_t col) const
     {
-        if (m_wide) {
-            Offset end;
-            std::memcpy(&end, m_record + 4 + 8 * col, sizeof end);
-            return end;
+        const char* at = m_record + 4 + m_width * col;
+        switch (m_width) {
+        case 2:
+            return ReadOffset<std::uint16_t>(at);
+        case 4:
+            return ReadOffset<std::uint32_t>(at);
+        default:
+            return ReadOffset<std::uint64_t>(at);
         }
-        std::uint32_t end;
-        std::memcpy(&end, m_record + 4 + 4 * col, sizeof end);
-        return (end & kNarrowAbsent) ? (end & ~kNarrowAbsent) | kAbsent : end;
     }
-    std::size_t BytesOffset() const { return 4 + m_count * (m_wide ? 8 : 4); }
+    std::size_t BytesOffset() const { return 4 + m_count * m_width; }
     std::size_t ByteCount() const { return m_count ? Position(End(m_count - 1)) : 0; }
     std::size_t Size() const { return BytesOffset() + ByteCount(); }
 
@@ -68,7 +97,7 @@ public:
 private:
     const char* m_record;
     std::size_t m_count;
-    bool m_wide;
+    std::size_t m_width;
 };
 
 void CopyBytes(char* to, std::string_view bytes)
@@ -336,24 +365,23 @@ void CGXCellStore::PutOpen(std::size_t col, std::string_view value, bool hasValu
 
 char* CGXCellStore::PlaceRecord(const std::vector<Offset>& ends, std::string_view bytes)
 {
-    if (ends.size() > kNarrowLimit)
+    if (ends.size() > kMaxCells)
         throw std::length_error("too many cells in one row");
-    const bool wide = bytes.size() > kNarrowLimit;
-    const std::size_t offsetBytes = wide ? 8 : 4;
-    const std::size_t size = 4 + ends.size() * offsetBytes + bytes.size();
+    const std::size_t width = OffsetWidthFor(bytes.size());
+    const std::size_t size = 4 + ends.size() * width + bytes.size();
     char* record = Reserve(size);
-    const std::uint32_t header = static_cast<std::uint32_t>(ends.size()) | (wide ? kWideRecord : 0);
+    const std::uint32_t header = static_cast<std::uint32_t>(ends.size()) |
+                                 (width == 8 ? kWideRecord : width == 2 ? kShortRecord : 0);
     std::memcpy(record, &header, sizeof header);
     char* at = record + 4;
     for (const Offset end : ends) {
-        if (wide) {
-            std::memcpy(at, &end, sizeof end);
-        } else {
-            const std::uint32_t narrow =
-                static_cast<std::uint32_t>(Position(end)) | ((end & kAbsent) ? kNarrowAbsent : 0);
-            std::memcpy(at, &narrow, sizeof narrow);
-        }
-        at += offsetBytes;
+        if (width == 2)
+            WriteOffset<std::uint16_t>(at, end);
+        else if (width == 4)
+            WriteOffset<std::uint32_t>(at, end);
+        else
+            WriteOffset<std::uint64_t>(at, end);
+        at += width;
     }
     CopyBytes(at, bytes);
     m_liveBytes += size;

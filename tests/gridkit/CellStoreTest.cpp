@@ -70,6 +70,38 @@ TEST(CellStore, ValuesKeepEveryByte)
     EXPECT_EQ(Read(store, 0, 1), std::optional<std::string>(bytes));
 }
 
+TEST(CellStore, RowsOfEverySizeKeepTheirCells)
+{
+    // Around the sizes at which a row's record changes its layout, with cells without value between.
+    for (const std::size_t rowBytes : {0x7FFEu, 0x7FFFu, 0x8000u, 0x8001u, 0x10000u, 0x20000u}) {
+        CGXCellStore store;
+        store.SetRowCount(3);
+        const std::string first(rowBytes - 3, 'f');
+        store.SetValue(1, 0, first);
+        store.SetValue(1, 2, "");
+        store.SetValue(1, 4, "abc");
+        store.SetValue(1, 5, "");
+        store.SetValue(0, 1, "before");
+        store.SetValue(2, 6, "after");
+        store.InsertRows(0, 1); // the rows are sealed into records and moved
+        EXPECT_EQ(Read(store, 2, 0), std::optional<std::string>(first)) << rowBytes;
+        EXPECT_EQ(Read(store, 2, 1), std::nullopt) << rowBytes;
+        EXPECT_EQ(Read(store, 2, 2), std::optional<std::string>("")) << rowBytes;
+        EXPECT_EQ(Read(store, 2, 3), std::nullopt) << rowBytes;
+        EXPECT_EQ(Read(store, 2, 4), std::optional<std::string>("abc")) << rowBytes;
+        EXPECT_EQ(Read(store, 2, 5), std::optional<std::string>("")) << rowBytes;
+        EXPECT_EQ(store.GetRowLength(2), 6u) << rowBytes;
+        EXPECT_EQ(Read(store, 1, 1), std::optional<std::string>("before")) << rowBytes;
+        EXPECT_EQ(Read(store, 3, 6), std::optional<std::string>("after")) << rowBytes;
+        // a value of the same length is written into the record itself
+        store.SetValue(2, 4, "xyz");
+        EXPECT_EQ(Read(store, 2, 4), std::optional<std::string>("xyz")) << rowBytes;
+        store.RemoveValue(2, 0);
+        EXPECT_EQ(Read(store, 2, 0), std::nullopt) << rowBytes;
+        EXPECT_EQ(Read(store, 2, 4), std::optional<std::string>("xyz")) << rowBytes;
+    }
+}
+
 TEST(CellStore, RowsMoveWithTheirCells)
 {
     CGXCellStore store;
@@ -117,7 +149,7 @@ TEST(CellStore, LargeLoadStaysCompact)
             store.SetValue(row, col, "abcde");
     }
     EXPECT_EQ(Read(store, 9999, 9), std::optional<std::string>("abcde"));
-    EXPECT_LT(store.GetMemoryUsage(), 100000u * (5 + 4) + 10000 * (8 + 4) + (1u << 20));
+    EXPECT_LT(store.GetMemoryUsage(), 100000u * (5 + 2) + 10000 * (8 + 4) + (1u << 20));
 }
 
 TEST(CellStore, FollowsAModelThroughRandomChanges)
@@ -137,7 +169,9 @@ TEST(CellStore, FollowsAModelThroughRandomChanges)
         if (kind < 55 && rows > 0) {
             // values of every length, so that rows are rewritten in place, grown and shrunk
             const std::size_t row = pick(rows), col = pick(kCols);
-            std::string value(pick(3) == 0 ? pick(300) : pick(6), static_cast<char>('a' + pick(26)));
+            // now and then one long enough to take a row past the bytes a short record holds
+            const std::size_t length = pick(60) == 0 ? 20000 + pick(20000) : pick(3) == 0 ? pick(300) : pick(6);
+            std::string value(length, static_cast<char>('a' + pick(26)));
             store.SetValue(row, col, value);
             Put(model, row, col, value);
         } else if (kind < 75 && rows > 0) {
