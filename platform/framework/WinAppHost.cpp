@@ -2,6 +2,7 @@
 // InitInstance runs, then wx's message loop, then ExitInstance, whose result is the exit code.
 
 #include "Exception.h"
+#include "ProcessSetup.h"
 #include "WinApp.h"
 #include "Wnd.h"
 
@@ -86,6 +87,7 @@ private:
 
 int AfxWinMain(int argc, char** argv)
 {
+    AfxPrepareProcess();
     std::vector<std::string> arguments(argv, argv + argc);
     wxApp::SetInstance(new CWinAppHost(std::move(arguments))); // wx owns it and deletes it at cleanup
     const int toolkitResult = wxEntry(argc, argv);
