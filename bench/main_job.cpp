@@ -12,6 +12,7 @@
 #include "gridview/GridView.h"
 #include "platform/framework/CreateContext.h"
 #include "platform/framework/KeyState.h"
+#include "platform/framework/ProcessSetup.h"
 #include "platform/gridkit/GXGridWindow.h"
 #include "platform/gridkit/GXKitState.h"
 #include "platform/gridkit/GXRange.h"
@@ -27,9 +28,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
-#include <sys/resource.h>
 #include <vector>
 
 namespace {
@@ -47,12 +48,40 @@ double Median(std::vector<double> values)
     return values[values.size() / 2];
 }
 
-long PeakRssMb()
+// Peak resident memory from the kernel's high-water mark, which can be reset: each phase has its own peak,
+// and the job's peak is the largest of them (the table's generation before the job is not counted).
+class PeakRss
 {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss / 1024;
-}
+public:
+    // The peak since the last Reset.
+    long PhaseMb() const
+    {
+        std::ifstream status("/proc/self/status");
+        std::string line;
+        while (std::getline(status, line)) {
+            if (line.rfind("VmHWM:", 0) == 0)
+                return std::strtol(line.c_str() + 6, nullptr, 10) / 1024;
+        }
+        return 0;
+    }
+    // The job starts: what came before it does not count.
+    void Start()
+    {
+        m_jobMb = 0;
+        std::ofstream("/proc/self/clear_refs") << "5";
+    }
+    void Reset()
+    {
+        m_jobMb = std::max(m_jobMb, PhaseMb());
+        std::ofstream("/proc/self/clear_refs") << "5";
+    }
+    long JobMb() const { return std::max(m_jobMb, PhaseMb()); }
+
+private:
+    long m_jobMb = 0;
+};
+
+PeakRss g_peak;
 
 // The paint that the toolkit would do at its next idle time, done now.
 void PaintNow(wxWindow* window)
@@ -67,11 +96,13 @@ constexpr int kTabs = 200;
 struct Figures
 {
     std::vector<double> open, read, show, save, insertRow, deleteRows, tab;
+    long openPeakMb = 0, savePeakMb = 0;
 };
 
 void RunOnce(const std::string& path, const std::string& savePath, wxFrame* frame, CWnd& frameWnd, Figures& figures)
 {
     auto doc = std::make_unique<CDoc>();
+    g_peak.Reset();
     const auto start = Clock::now();
     doc->OnOpenDocument(path.c_str());
     figures.read.push_back(Seconds(start));
@@ -83,10 +114,19 @@ void RunOnce(const std::string& path, const std::string& savePath, wxFrame* fram
     const wxSize size = frame->GetClientSize();
     view->Create(nullptr, nullptr, 0, RECT{0, 0, size.GetWidth(), size.GetHeight()}, &frameWnd, 59648, &context);
     view->GetSafeHwnd()->SetSize(size);
+    // Update() does not wait for GTK, which draws at the ticks of its frame clock: the open ends with the
+    // first real paint of the cells' window, and so does each Tab key below.
+    int paints = 0;
+    wxWindow* cells = static_cast<wxGrid*>(view->GetSafeHwnd())->GetGridWindow();
+    cells->Bind(wxEVT_PAINT, [&paints](wxPaintEvent& event) {
+        ++paints;
+        event.Skip();
+    });
     view->OnInitialUpdate();
-    PaintNow(view->GetSafeHwnd());
+    RunUntilPainted(paints);
     figures.show.push_back(Seconds(showStart));
     figures.open.push_back(Seconds(start));
+    figures.openPeakMb = std::max(figures.openPeakMb, g_peak.PhaseMb());
 
     auto timed = [&](std::vector<double>& into, const std::function<void()>& work) {
         const auto at = Clock::now();
@@ -94,7 +134,10 @@ void RunOnce(const std::string& path, const std::string& savePath, wxFrame* fram
         PaintNow(view->GetSafeHwnd());
         into.push_back(Seconds(at));
     };
+    g_peak.Reset();
     timed(figures.save, [&] { doc->OnSaveDocument(savePath.c_str()); });
+    figures.savePeakMb = std::max(figures.savePeakMb, g_peak.PhaseMb());
+    g_peak.Reset();
     timed(figures.insertRow, [&] {
         view->SetCurrentCell(1, 1);
         view->OnCmdMsg(ID_EDIT_INSERT_ROW, CN_COMMAND, nullptr, nullptr);
@@ -106,14 +149,6 @@ void RunOnce(const std::string& path, const std::string& savePath, wxFrame* fram
     view->ClearSelection();
     view->SetCurrentCell(2, 1);
     PaintNow(view->GetSafeHwnd());
-    // Update() does not wait for GTK, which draws at the ticks of its frame clock: each key waits for the
-    // paint of the cells' window itself.
-    int paints = 0;
-    wxWindow* cells = static_cast<wxGrid*>(view->GetSafeHwnd())->GetGridWindow();
-    cells->Bind(wxEVT_PAINT, [&paints](wxPaintEvent& event) {
-        ++paints;
-        event.Skip();
-    });
     const auto tabs = Clock::now();
     for (int i = 0; i < kTabs; ++i) {
         CKeyMessageState keys(false, false, false);
@@ -138,6 +173,7 @@ int MeasureOne(std::size_t lines, int runs)
         std::printf("file_size.%zu %.1f MB\n", lines, static_cast<double>(bytes.size()) / 1e6);
     }
 
+    g_peak.Start();
     GXInit(1536, 0, 0);
     GXSetGridLineDefaults(1, 2, 1);
     auto* frame = new wxFrame(nullptr, wxID_ANY, "Parvane benchmark", wxDefaultPosition, wxSize(1200, 800));
@@ -168,7 +204,9 @@ int MeasureOne(std::size_t lines, int runs)
     std::printf("delete_rows.%zu %.1f ms\n", lines, Median(figures.deleteRows) * 1000);
     std::printf("tab_key.%zu %.2f ms\n", lines, Median(figures.tab) * 1000);
     std::printf("wc_l.%zu %.3f s\n", lines, Median(wc));
-    std::printf("peak_rss.%zu %ld MB\n", lines, PeakRssMb());
+    std::printf("peak_rss_open.%zu %ld MB\n", lines, figures.openPeakMb);
+    std::printf("peak_rss_save.%zu %ld MB\n", lines, figures.savePeakMb);
+    std::printf("peak_rss.%zu %ld MB\n", lines, g_peak.JobMb());
     std::fflush(stdout);
 
     frameWnd.Detach();
@@ -227,6 +265,7 @@ int main(int argc, char** argv)
     const std::size_t lines = std::strtoul(argv[1], nullptr, 10);
     const int runs = argc > 2 ? std::atoi(argv[2]) : (lines >= 1000000 ? 3 : 5);
 
+    AfxPrepareProcess(); // as the program does
     wxApp::SetInstance(new wxApp);
     int wxArgc = 1;
     if (!wxEntryStart(wxArgc, argv))
