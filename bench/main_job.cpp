@@ -30,6 +30,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -96,7 +97,8 @@ constexpr int kTabs = 200;
 struct Figures
 {
     std::vector<double> open, read, show, save, insertRow, deleteRows, tab;
-    long openPeakMb = 0, savePeakMb = 0;
+    std::map<std::string, long> peakMb; // by phase, the largest of the runs
+    void NotePeak(const std::string& phase) { peakMb[phase] = std::max(peakMb[phase], g_peak.PhaseMb()); }
 };
 
 void RunOnce(const std::string& path, const std::string& savePath, wxFrame* frame, CWnd& frameWnd, Figures& figures)
@@ -126,23 +128,22 @@ void RunOnce(const std::string& path, const std::string& savePath, wxFrame* fram
     RunUntilPainted(paints);
     figures.show.push_back(Seconds(showStart));
     figures.open.push_back(Seconds(start));
-    figures.openPeakMb = std::max(figures.openPeakMb, g_peak.PhaseMb());
+    figures.NotePeak("open");
 
-    auto timed = [&](std::vector<double>& into, const std::function<void()>& work) {
+    auto timed = [&](const char* phase, std::vector<double>& into, const std::function<void()>& work) {
+        g_peak.Reset();
         const auto at = Clock::now();
         work();
         PaintNow(view->GetSafeHwnd());
         into.push_back(Seconds(at));
+        figures.NotePeak(phase);
     };
-    g_peak.Reset();
-    timed(figures.save, [&] { doc->OnSaveDocument(savePath.c_str()); });
-    figures.savePeakMb = std::max(figures.savePeakMb, g_peak.PhaseMb());
-    g_peak.Reset();
-    timed(figures.insertRow, [&] {
+    timed("save", figures.save, [&] { doc->OnSaveDocument(savePath.c_str()); });
+    timed("insert_row", figures.insertRow, [&] {
         view->SetCurrentCell(1, 1);
         view->OnCmdMsg(ID_EDIT_INSERT_ROW, CN_COMMAND, nullptr, nullptr);
     });
-    timed(figures.deleteRows, [&] {
+    timed("delete_rows", figures.deleteRows, [&] {
         view->SelectRange(CGXRange(1, 0, 10, 0));
         view->OnCmdMsg(ID_EDIT_DELETE_ROW, CN_COMMAND, nullptr, nullptr);
     });
@@ -204,8 +205,8 @@ int MeasureOne(std::size_t lines, int runs)
     std::printf("delete_rows.%zu %.1f ms\n", lines, Median(figures.deleteRows) * 1000);
     std::printf("tab_key.%zu %.2f ms\n", lines, Median(figures.tab) * 1000);
     std::printf("wc_l.%zu %.3f s\n", lines, Median(wc));
-    std::printf("peak_rss_open.%zu %ld MB\n", lines, figures.openPeakMb);
-    std::printf("peak_rss_save.%zu %ld MB\n", lines, figures.savePeakMb);
+    for (const char* phase : {"open", "save", "insert_row", "delete_rows"})
+        std::printf("peak_rss_%s.%zu %ld MB\n", phase, lines, figures.peakMb[phase]);
     std::printf("peak_rss.%zu %ld MB\n", lines, g_peak.JobMb());
     std::fflush(stdout);
 

@@ -1,5 +1,7 @@
 #include "Document.h"
 
+#include <malloc.h>
+
 #include "DocTemplate.h"
 #include "FileDialog.h"
 #include "FrameWnd.h"
@@ -28,6 +30,9 @@ CDocument::~CDocument()
         view->m_pDocument = nullptr;
     if (m_pDocTemplate)
         m_pDocTemplate->RemoveDocument(this);
+    // The contents of the derived document are gone by now. A large one leaves large holes in the heap,
+    // which the system gets back here rather than the next document growing the heap around them.
+    ::malloc_trim(0);
 }
 
 void CDocument::SetTitle(LPCTSTR title)
