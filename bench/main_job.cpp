@@ -96,12 +96,13 @@ constexpr int kTabs = 200;
 
 struct Figures
 {
-    std::vector<double> open, read, show, save, insertRow, deleteRows, tab;
+    std::vector<double> open, read, show, save, insertRow, deleteRows, tab, tabWork;
     std::map<std::string, long> peakMb; // by phase, the largest of the runs
     void NotePeak(const std::string& phase) { peakMb[phase] = std::max(peakMb[phase], g_peak.PhaseMb()); }
 };
 
-void RunOnce(const std::string& path, const std::string& savePath, wxFrame* frame, CWnd& frameWnd, Figures& figures)
+void RunOnce(const std::string& path, const std::string& savePath, wxFrame* frame, CWnd& frameWnd,
+             Figures& figures)
 {
     auto doc = std::make_unique<CDoc>();
     g_peak.Reset();
@@ -114,14 +115,17 @@ void RunOnce(const std::string& path, const std::string& savePath, wxFrame* fram
     CCreateContext context;
     context.m_pCurrentDoc = doc.get();
     const wxSize size = frame->GetClientSize();
-    view->Create(nullptr, nullptr, 0, RECT{0, 0, size.GetWidth(), size.GetHeight()}, &frameWnd, 59648, &context);
+    view->Create(nullptr, nullptr, 0, RECT{0, 0, size.GetWidth(), size.GetHeight()}, &frameWnd, 59648,
+                 &context);
     view->GetSafeHwnd()->SetSize(size);
     // Update() does not wait for GTK, which draws at the ticks of its frame clock: the open ends with the
     // first real paint of the cells' window, and so does each Tab key below.
     int paints = 0;
+    Clock::time_point paintStart;
     wxWindow* cells = static_cast<wxGrid*>(view->GetSafeHwnd())->GetGridWindow();
-    cells->Bind(wxEVT_PAINT, [&paints](wxPaintEvent& event) {
-        ++paints;
+    cells->Bind(wxEVT_PAINT, [&paints, &paintStart](wxPaintEvent& event) {
+        if (paints++ == 0)
+            paintStart = Clock::now();
         event.Skip();
     });
     view->OnInitialUpdate();
@@ -150,14 +154,21 @@ void RunOnce(const std::string& path, const std::string& savePath, wxFrame* fram
     view->ClearSelection();
     view->SetCurrentCell(2, 1);
     PaintNow(view->GetSafeHwnd());
+    // The latency of a key includes the wait for the frame clock's next tick; the work is the key's handling
+    // and the paint itself.
     const auto tabs = Clock::now();
+    double work = 0;
     for (int i = 0; i < kTabs; ++i) {
         CKeyMessageState keys(false, false, false);
         paints = 0;
+        const auto key = Clock::now();
         view->ProcessKeys(view, WM_KEYDOWN, VK_TAB, 1, 0);
+        work += Seconds(key);
         RunUntilPainted(paints);
+        work += Seconds(paintStart);
     }
     figures.tab.push_back(Seconds(tabs) / kTabs);
+    figures.tabWork.push_back(work / kTabs);
 
     delete view->GetSafeHwnd(); // the view goes with its window, before the document that owns the grid data
 }
@@ -204,6 +215,7 @@ int MeasureOne(std::size_t lines, int runs)
     std::printf("insert_row.%zu %.1f ms\n", lines, Median(figures.insertRow) * 1000);
     std::printf("delete_rows.%zu %.1f ms\n", lines, Median(figures.deleteRows) * 1000);
     std::printf("tab_key.%zu %.2f ms\n", lines, Median(figures.tab) * 1000);
+    std::printf("tab_key_work.%zu %.2f ms\n", lines, Median(figures.tabWork) * 1000);
     std::printf("wc_l.%zu %.3f s\n", lines, Median(wc));
     for (const char* phase : {"open", "save", "insert_row", "delete_rows"})
         std::printf("peak_rss_%s.%zu %ld MB\n", phase, lines, figures.peakMb[phase]);
@@ -229,13 +241,15 @@ std::string SummaryOf(std::string summary, const char* figureLine)
     {
         const char* name;
         double limit;
-    } targets[] = {{"open", 1.5}, {"save", 0.5}, {"insert_row", 200}, {"delete_rows", 200}, {"tab_key", 16}};
+    } targets[] = {{"open", 1.5},        {"save", 0.5},   {"insert_row", 200},
+                   {"delete_rows", 200}, {"tab_key", 16}, {"tab_key_work", 16}};
     for (const auto& target : targets) {
         if (std::string(name) != target.name)
             continue;
         char part[128];
-        std::snprintf(part, sizeof part, "%s%s %.3g %s (%s %g)", summary.empty() ? "summary 1000000 lines: " : ", ",
-                      name, value, unit, value < target.limit ? "under" : "OVER", target.limit);
+        std::snprintf(part, sizeof part, "%s%s %.3g %s (%s %g)",
+                      summary.empty() ? "summary 1000000 lines: " : ", ", name, value, unit,
+                      value < target.limit ? "under" : "OVER", target.limit);
         summary += part;
     }
     return summary;
