@@ -5,6 +5,7 @@
 #include "platform/framework/StdioFile.h"
 #include "platform/gridkit/GXGridParam.h"
 #include "support/MessageBoxRecorder.h"
+#include "support/OtherParvane.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -200,6 +201,83 @@ TEST(DocSaveFailure, AFullDiskKeepsTheOldFile)
     EXPECT_EQ(ReadBytes(path), old);
     EXPECT_TRUE(doc.IsModified());
     EXPECT_EQ(doc.m_lines.GetCount(), 1000) << "the lines stay for a later save";
+}
+
+// Another Parvane, a process of its own, holds the file while it reads or writes it: our open or save is
+// refused with the sharing violation, touches nothing, and works once the other has let go.
+TEST(DocAnotherParvane, HoldingTheFileRefusesOpenAndSaveAndNothingIsLost)
+{
+    struct Case
+    {
+        const char* name;
+        OtherParvane::Mode other;
+        bool weSave; // else we open
+        std::string afterOther; // the file once the other has let go
+    };
+    const std::string old = "old\tline\r\n";
+    const std::string theirs = "their\tnew\nlines\n";
+    const std::string theirsOnDisk = "their\tnew\r\nlines\r\n";
+    const Case kCases[] = {
+        {"we save while it reads", OtherParvane::Mode::reading, true, old},
+        {"we save while it writes", OtherParvane::Mode::writing, true, theirsOnDisk},
+        {"we open while it reads", OtherParvane::Mode::reading, false, old},
+        {"we open while it writes", OtherParvane::Mode::writing, false, theirsOnDisk},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        const std::string path = dir / "shared.txt";
+        WriteBytes(path, old);
+        CDoc doc;
+        doc.m_lines.AddTail("ours\n");
+        doc.SetModifiedFlag(TRUE);
+
+        OtherParvane other(c.other, path, theirs);
+        ASSERT_TRUE(other.holding()) << other.report();
+        const Outcome refused = c.weSave ? SaveDoc(doc, path) : OpenDoc(doc, path);
+        EXPECT_FALSE(refused.result);
+        EXPECT_EQ(refused.texts,
+                  std::vector<std::string>{"A sharing violation occurred while accessing " + path + "."});
+        EXPECT_EQ(refused.type, MB_OK | MB_ICONEXCLAMATION);
+        EXPECT_EQ(ReadBytes(path), old) << "nothing reached the file while the other held it";
+        EXPECT_TRUE(doc.IsModified());
+        EXPECT_EQ(doc.m_lines.GetCount(), 1) << "our lines are all there, and no line of the file";
+
+        EXPECT_TRUE(other.LetGo());
+        EXPECT_EQ(ReadBytes(path), c.afterOther) << "the other's work is whole";
+        if (c.weSave) {
+            EXPECT_TRUE(SaveDoc(doc, path).result);
+            EXPECT_EQ(ReadBytes(path), "ours\r\n");
+        } else {
+            doc.DeleteContents();
+            EXPECT_TRUE(OpenDoc(doc, path).result);
+            std::vector<std::string> lines;
+            for (std::string_view line : doc.m_lines)
+                lines.emplace_back(line);
+            const std::vector<std::string> expected =
+                c.other == OtherParvane::Mode::writing ? std::vector<std::string>{"their\tnew", "lines"}
+                                                       : std::vector<std::string>{"old\tline"};
+            EXPECT_EQ(lines, expected);
+        }
+        EXPECT_FALSE(doc.IsModified());
+    }
+}
+
+// The other Parvane is refused in turn while we hold the file.
+TEST(DocAnotherParvane, IsRefusedWhileWeHoldTheFile)
+{
+    TempDir dir;
+    const std::string path = dir / "ours.txt";
+    WriteBytes(path, "a\r\n");
+    CStdioFile ours(path.c_str(), CFile::modeCreate | CFile::modeWrite);
+    ours.WriteString("b\n");
+    for (OtherParvane::Mode mode : {OtherParvane::Mode::reading, OtherParvane::Mode::writing}) {
+        OtherParvane other(mode, path, "c\n");
+        EXPECT_EQ(other.report(), "A sharing violation occurred while accessing " + path + ".");
+        EXPECT_FALSE(other.LetGo());
+    }
+    ours.Close();
+    EXPECT_EQ(ReadBytes(path), "b\r\n");
 }
 
 // Counts its destructions, to see who deletes the document's grid data.
