@@ -6,12 +6,12 @@
 #include "platform/gridkit/GXGridParam.h"
 #include "support/MessageBoxRecorder.h"
 #include "support/OtherParvane.h"
+#include "support/SmallFileSystem.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
-#include <sys/mount.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -170,23 +170,13 @@ TEST(DocSaveFailure, SavingToAMissingFolderIsABadPath)
 }
 
 // A full disk must not cost the file that was there: the space is reserved before the first byte is
-// written. Needs a small file system of its own, which only root can mount.
+// written.
 TEST(DocSaveFailure, AFullDiskKeepsTheOldFile)
 {
-    if (::geteuid() != 0)
-        GTEST_SKIP() << "mounting a small file system needs root";
-    TempDir dir;
-    const std::string mountPoint = dir / "small";
-    std::filesystem::create_directory(mountPoint);
-    if (::mount("tmpfs", mountPoint.c_str(), "tmpfs", 0, "size=256k") != 0)
-        GTEST_SKIP() << "cannot mount a tmpfs here";
-    struct Unmount
-    {
-        std::string at;
-        ~Unmount() { ::umount(at.c_str()); }
-    } unmount{mountPoint};
-
-    const std::string path = mountPoint + "/table.txt";
+    SmallFileSystem small;
+    if (!small.mounted())
+        GTEST_SKIP() << small.reason();
+    const std::string path = small / "table.txt";
     const std::string old = "old\tcontents\r\n";
     WriteBytes(path, old);
 

@@ -5,6 +5,7 @@
 
 #include "platform/framework/MDIChildWnd.h"
 #include "platform/framework/MultiDocTemplate.h"
+#include "support/ScopedUser.h"
 
 #include <filesystem>
 #include <sys/stat.h>
@@ -16,30 +17,6 @@
 namespace {
 
 const char* const kFilter = "All Files (*.*)|*||";
-
-// The real and effective user for as long as the object lives: root's checks pass whatever the mode
-// says, so a read-only file is only read-only to somebody else.
-class ScopedUser
-{
-public:
-    explicit ScopedUser(uid_t uid) : m_switched(::geteuid() == 0)
-    {
-        if (m_switched) {
-            EXPECT_EQ(::setresuid(uid, uid, 0), 0);
-        }
-    }
-    ~ScopedUser()
-    {
-        if (m_switched) {
-            EXPECT_EQ(::setresuid(0, 0, 0), 0);
-        }
-    }
-    ScopedUser(const ScopedUser&) = delete;
-    ScopedUser& operator=(const ScopedUser&) = delete;
-
-private:
-    bool m_switched;
-};
 
 CMDIChildWnd* FrameOf(CDocument* doc)
 {
@@ -194,7 +171,7 @@ TEST_F(FrameTest, SaveOfAFileThatIsGoneOrReadOnlyGoesToSaveAs)
         FileDialogRecorder dialogs({""});
         m_frame->MDIActivate(FrameOf(doc));
         {
-            ScopedUser nobody(65534);
+            ScopedUser nobody(ScopedUser::kNobody);
             m_frame->OnCommand(ID_FILE_SAVE);
         }
         ASSERT_EQ(dialogs.shown().size(), 1u);
