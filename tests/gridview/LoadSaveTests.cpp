@@ -51,6 +51,23 @@ const ByteCase kByteCases[] = {
     {"bytes that are not utf-8", "\xff\tZ\xfc" "rich\r\n", 2, 3, {}, "\xff\tZ\xfc" "rich\r\n"},
     {"spaces are kept", " a \t  \r\n", 2, 3, {}, " a \t  \r\n"},
     {"empty line among others", "a\r\n\r\nb\r\n", 4, 2, {}, "a\r\n\r\nb\r\n"},
+    // Files of nothing but 0x00 and 0x1A bytes: the first 1A ends the data, a 00 ends its line's text.
+    {"only 1a bytes", "\x1a\x1a\x1a", 1, 1, {{"", ""}, {"", ""}}, ""},
+    {"only 00 bytes", "\0\0\0"s, 2, 2, {{"", "", ""}, {"1", "", ""}, {"", "", ""}}, "\r\n"},
+    {"00 then 1a", "\0\0\x1a\0"s, 2, 2, {{"", "", ""}, {"1", "", ""}, {"", "", ""}}, "\r\n"},
+    {"1a then 00", "\x1a\0\0"s, 1, 1, {{"", ""}, {"", ""}}, ""},
+    {"00 and 1a on lines", "\0\r\n\0\n\0\x1a\r\n\0"s, 4, 2,
+     {{"", "", ""}, {"1", "", ""}, {"2", "", ""}, {"3", "", ""}, {"", "", ""}}, "\r\n\r\n\r\n"},
+    // Bytes that are not UTF-8 in every way it can fail: each comes back as it was.
+    {"a lone continuation byte", "\x80\tx\xbf\r\n", 2, 3, {{"", "", "", ""}, {"1", "\x80", "x\xbf", ""}, {"", "", "", ""}},
+     "\x80\tx\xbf\r\n"},
+    {"a sequence cut by a tab", "\xe2\x82\t\xac\r\n", 2, 3, {}, "\xe2\x82\t\xac\r\n"},
+    {"a sequence cut by the line end", "\xf0\x9f\x98\r\n\xc3", 3, 2, {}, "\xf0\x9f\x98\r\n\xc3\r\n"},
+    {"overlong forms", "\xc0\xaf\t\xe0\x80\xaf\r\n", 2, 3, {}, "\xc0\xaf\t\xe0\x80\xaf\r\n"},
+    {"a surrogate and beyond the last code point", "\xed\xa0\x80\t\xf4\x90\x80\x80\r\n", 2, 3, {},
+     "\xed\xa0\x80\t\xf4\x90\x80\x80\r\n"},
+    {"bytes never in utf-8", "\xfe\xff\t\xf8\x88\x80\x80\x80\r\n", 2, 3, {}, "\xfe\xff\t\xf8\x88\x80\x80\x80\r\n"},
+    {"utf-8 and latin-1 side by side", "caf\xc3\xa9\tcaf\xe9\r\n", 2, 3, {}, "caf\xc3\xa9\tcaf\xe9\r\n"},
 };
 
 TEST_F(GridViewTest, BytesThroughTheGridAndBack)
@@ -69,6 +86,16 @@ TEST_F(GridViewTest, BytesThroughTheGridAndBack)
         CDoc& again = OpenDoc(c.saved);
         EXPECT_EQ(Cells(*again.GetGridView()), Cells(view));
     }
+}
+
+TEST_F(GridViewTest, AnEditKeepsTheBytesOfTheCellsItDidNotTouch)
+{
+    const std::string bytes = "\xff\xfe\t\xe2\x82\r\n\xc0\xaf\tcaf\xe9\r\n";
+    CDoc& doc = OpenDoc(bytes);
+    CGridView& view = *doc.GetGridView();
+    view.SetValueRange(CGXRange(2, 2), "caf\xc3\xa9");
+    EXPECT_TRUE(doc.IsModified());
+    EXPECT_EQ(SaveBytes(doc), "\xff\xfe\t\xe2\x82\r\n\xc0\xaf\tcaf\xc3\xa9\r\n");
 }
 
 TEST_F(GridViewTest, SavedLinesEndInALineFeed)
