@@ -68,8 +68,12 @@ std::unique_ptr<wxFileConfig> Open(const std::filesystem::path& file, bool creat
     // An empty name would make wxFileConfig pick a file of its own in the home folder.
     if (name.empty())
         return nullptr;
+    // wxFileConfig asserts on a line with an empty key ("=value"), which a debug-level build of wx shows in
+    // a dialog, then parses on and keeps the line: a broken line must not cost the start a question.
+    const wxAssertHandler_t assertHandler = wxSetAssertHandler(nullptr);
     auto config = std::make_unique<wxFileConfig>(wxEmptyString, wxEmptyString, name, wxEmptyString,
                                                  wxCONFIG_USE_LOCAL_FILE, wxConvISO8859_1);
+    wxSetAssertHandler(assertHandler);
     config->SetExpandEnvVars(false); // a path holding "$" is a path, not a variable
     return config;
 }

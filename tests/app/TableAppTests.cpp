@@ -14,9 +14,11 @@
 #include "platform/framework/TextCodec.h"
 #include "platform/framework/ToolBarResource.h"
 #include "platform/framework/WxIds.h"
+#include "platform/gridkit/GXGridParam.h"
 #include "platform/gridkit/GXKitState.h"
 #include "resources/Resource.h"
 #include "support/DialogScript.h"
+#include "support/RecordingLog.h"
 
 #include <filesystem>
 #include <functional>
@@ -346,4 +348,67 @@ TEST_F(TableAppTest, ExitClosesTheProgramShutsTheGridKitDownAndKeepsTheRecentFil
     EXPECT_EQ(m_app->ExitInstance(), 0);
     EXPECT_EQ(CGXKitState::Current(), nullptr);
     EXPECT_NE(ReadBytes(m_home.ini()).find("File1=" + path), std::string::npos);
+}
+
+// Settings that cannot be made sense of are as good as none: the program starts as it would without them,
+// and says nothing.
+TEST_F(TableAppTest, AMalformedSettingsFileStartsTheProgramWithDefaultsAndNoMessage)
+{
+    struct Look
+    {
+        int rowHeight;
+        int colWidth;
+        std::string face;
+        double size;
+        int recentFiles;
+        bool operator==(const Look&) const = default;
+    };
+    const std::string path = m_dir / "table.txt";
+    WriteBytes(path, "a\tb\r\n");
+    // One run with these settings (none when null): what the document window looks like and what it said.
+    const auto run = [&](const std::string* settings) {
+        ConfigHome home;
+        if (settings) {
+            std::filesystem::create_directories(home.folder());
+            WriteBytes(home.ini(), *settings);
+        }
+        RecordingLog log;
+        MessageBoxRecorder boxes;
+        if (!m_app)
+            m_app = std::make_unique<CTableApp>();
+        EXPECT_TRUE(Start({path}));
+        Look look{};
+        if (auto* doc = Documents().size() == 1 ? dynamic_cast<CDoc*>(Documents()[0]) : nullptr) {
+            CGXGridParam& param = *doc->GetGridView()->GetParam();
+            const CGXFont& font = param.GetBaseStyles()->GetStandardStyle().GetFont();
+            look = {param.GetProperties()->GetDefaultRowHeight(), param.GetProperties()->GetDefaultColWidth(),
+                    font.GetFaceName().str(), font.GetSize(), m_app->m_pRecentFileList->GetCount()};
+        }
+        TearDown();
+        wxLog::FlushActive();
+        EXPECT_TRUE(log.messages.empty()) << log.messages.front();
+        EXPECT_TRUE(boxes.shown().empty());
+        return look;
+    };
+    const Look defaults = run(nullptr);
+    EXPECT_EQ(defaults.face, "Tahoma");
+    EXPECT_EQ(defaults.size, 8);
+
+    using namespace std::string_literals;
+    const std::pair<const char*, std::string> kMalformed[] = {
+        {"binary", "\0\xff\xfe[[[\n=\n\x01\x02\x1a"s},
+        {"sections never closed", "[Grid\nDefaultRowHeight=50\n[Styles\nStandardSize=30\n"},
+        {"entries without values or sections", "DefaultRowHeight=50\n[Grid]\nDefaultRowHeight\n=7\n"},
+        {"no numbers or out of bounds",
+         "[Grid]\nDefaultRowHeight=abc\nDefaultColWidth=-7\n[Styles]\nStandardSize=100000\n"},
+        {"a number too long for any integer", "[Grid]\nDefaultRowHeight=" + std::string(100000, '9') + "\n"},
+        {"recent files without names", "[Recent File List]\nFile1=\nFile2\nFile99=/x\n"},
+        {"groups without names or out of the tree", "[]\nA=1\n[/]\n=2\n[Grid/../..]\nB=3\n[Grid]]\nx/y=4\n"},
+    };
+    for (const auto& [name, settings] : kMalformed) {
+        SCOPED_TRACE(name);
+        // The run adds the opened file to the recent ones.
+        EXPECT_EQ(run(&settings), defaults);
+    }
+    m_app = std::make_unique<CTableApp>();
 }

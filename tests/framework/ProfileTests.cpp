@@ -3,29 +3,18 @@
 
 #include "AppFixture.h"
 #include "support/MessageBoxRecorder.h"
+#include "support/RecordingLog.h"
+#include "support/ScopedUser.h"
 
 #include <gtest/gtest.h>
 #include <wx/fileconf.h>
 #include <wx/log.h>
 
 #include <filesystem>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
-
-// Catches everything wx logs while it is the active target (wx would show errors in message boxes).
-class RecordingLog : public wxLog
-{
-public:
-    RecordingLog() : m_previous(wxLog::SetActiveTarget(this)) {}
-    ~RecordingLog() override { wxLog::SetActiveTarget(m_previous); }
-    std::vector<wxString> messages;
-
-protected:
-    void DoLogTextAtLevel(wxLogLevel, const wxString& message) override { messages.push_back(message); }
-
-private:
-    wxLog* m_previous;
-};
 
 bool HasSection(const std::string& file, const char* section)
 {
@@ -200,4 +189,33 @@ TEST(Profile, UnreadableFileGivesDefaultsAndIsLeftAlone)
     EXPECT_TRUE(boxes.shown().empty());
     EXPECT_TRUE(std::filesystem::is_directory(home.ini()));
     EXPECT_TRUE(std::filesystem::is_empty(home.ini()));
+}
+
+TEST(Profile, AFileThatMayNotBeReadGivesDefaultsSilentlyAndIsLeftAlone)
+{
+    ConfigHome home;
+    std::filesystem::create_directories(home.folder());
+    const std::string settings = "[Recent File List]\nFile1=/data/a.tsv\n[Settings]\nPreviewPages=3\n";
+    WriteBytes(home.ini(), settings);
+    ::chmod(home.ini().c_str(), 0);
+    ::chmod(home.folder().c_str(), 0777); // a write could replace the file: it must not
+    ::chmod(home.dir().path().c_str(), 0755);
+    RecordingLog log;
+    MessageBoxRecorder boxes;
+    {
+        ScopedUser nobody(ScopedUser::kNobody);
+        if (::access(home.ini().c_str(), R_OK) == 0)
+            GTEST_SKIP() << "the file can be read all the same";
+        RunProgram([](CWinApp& app) {
+            EXPECT_EQ(app.m_pRecentFileList->GetCount(), 0);
+            EXPECT_EQ(app.m_nNumPreviewPages, 0);
+            app.AddToRecentFileList("/data/b.tsv");
+            EXPECT_FALSE(app.WriteProfileInt("Settings", "PreviewPages", 1));
+        });
+    }
+    wxLog::FlushActive();
+    EXPECT_TRUE(log.messages.empty());
+    EXPECT_TRUE(boxes.shown().empty());
+    ::chmod(home.ini().c_str(), 0600);
+    EXPECT_EQ(ReadBytes(home.ini()), settings);
 }
