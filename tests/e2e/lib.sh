@@ -3,7 +3,8 @@
 # keyboard with `xdotool windowfocus`. Each test has its own folder and settings.
 set -euo pipefail
 
-PARVANE=${1:?usage: $0 path/to/parvane}
+PARVANE=${1:?usage: $0 path/to/parvane [path/to/other_parvane]}
+OTHER_PARVANE=${2:-} # a second Parvane as far as one file goes (tests/support/other/)
 WORK=$(mktemp -d "${TMPDIR:-/tmp}/parvane-e2e-XXXXXX")
 export XDG_CONFIG_HOME="$WORK/config"
 export NO_AT_BRIDGE=1 # no accessibility bus on the test display
