@@ -1,50 +1,19 @@
 #include "TextCodec.h"
 
-#include <cstdint>
-
 namespace {
 
-// Well-formed UTF-8 as the standard has it: no overlong forms, no surrogates, nothing past U+10FFFF.
-// wx's own decoder lets all three through, and what it makes of them the toolkit can neither draw nor
-// encode again.
+// Well-formed UTF-8 as the standard has it. wx's own decoder also lets overlong forms, surrogates and code
+// points past U+10FFFF through, and what it makes of them the toolkit can neither draw nor encode again.
 bool IsWellFormedUtf8(std::string_view bytes)
 {
-    const auto* at = reinterpret_cast<const std::uint8_t*>(bytes.data());
+    const auto* at = reinterpret_cast<const unsigned char*>(bytes.data());
     const auto* const end = at + bytes.size();
+    char32_t code;
     while (at < end) {
-        const std::uint8_t lead = *at;
-        if (lead < 0x80) {
+        if (*at < 0x80)
             ++at;
-            continue;
-        }
-        int trailing;
-        std::uint8_t low = 0x80; // the range of the first trailing byte, narrower after some lead bytes
-        std::uint8_t high = 0xBF;
-        if (lead >= 0xC2 && lead <= 0xDF) {
-            trailing = 1;
-        } else if (lead >= 0xE0 && lead <= 0xEF) {
-            trailing = 2;
-            if (lead == 0xE0)
-                low = 0xA0; // overlong below
-            else if (lead == 0xED)
-                high = 0x9F; // surrogates above
-        } else if (lead >= 0xF0 && lead <= 0xF4) {
-            trailing = 3;
-            if (lead == 0xF0)
-                low = 0x90; // overlong below
-            else if (lead == 0xF4)
-                high = 0x8F; // past U+10FFFF above
-        } else {
+        else if (!AfxNextCodePoint(at, end, code))
             return false;
-        }
-        if (end - at <= trailing)
-            return false;
-        if (at[1] < low || at[1] > high)
-            return false;
-        for (int i = 2; i <= trailing; ++i)
-            if (at[i] < 0x80 || at[i] > 0xBF)
-                return false;
-        at += trailing + 1;
     }
     return true;
 }
@@ -64,4 +33,35 @@ std::string AfxEncodeText(const wxString& text)
 {
     const wxScopedCharBuffer utf8 = text.utf8_str();
     return std::string(utf8.data(), utf8.length());
+}
+
+bool AfxNextCodePoint(const unsigned char*& at, const unsigned char* end, char32_t& code)
+{
+    const unsigned char lead = *at;
+    int length;
+    char32_t minimum;
+    if (lead < 0x80) {
+        code = lead;
+        ++at;
+        return true;
+    } else if ((lead & 0xE0) == 0xC0) {
+        length = 2, code = lead & 0x1F, minimum = 0x80;
+    } else if ((lead & 0xF0) == 0xE0) {
+        length = 3, code = lead & 0x0F, minimum = 0x800;
+    } else if ((lead & 0xF8) == 0xF0) {
+        length = 4, code = lead & 0x07, minimum = 0x10000;
+    } else {
+        return false;
+    }
+    if (end - at < length)
+        return false;
+    for (int i = 1; i < length; ++i) {
+        if ((at[i] & 0xC0) != 0x80)
+            return false;
+        code = (code << 6) | (at[i] & 0x3F);
+    }
+    if (code < minimum || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
+        return false;
+    at += length;
+    return true;
 }

@@ -10,3 +10,7 @@
 
 wxString AfxDecodeText(std::string_view bytes);
 std::string AfxEncodeText(const wxString& text);
+
+// The code point of the UTF-8 sequence at `at`, which moves past it; false, with `at` where it was, for a
+// sequence that is not well formed (overlong, a surrogate, beyond U+10FFFF, cut short).
+bool AfxNextCodePoint(const unsigned char*& at, const unsigned char* end, char32_t& code);

@@ -18,38 +18,6 @@ std::int32_t ToUnits(double pixels)
     return static_cast<std::int32_t>(std::lround(pixels * kUnitsPerPixel));
 }
 
-// The code point of the UTF-8 sequence at `at`, which moves past it; false for a sequence that is not
-// well formed (overlong, a surrogate, beyond U+10FFFF, cut short).
-bool NextCodePoint(const unsigned char*& at, const unsigned char* end, char32_t& code)
-{
-    const unsigned char lead = *at;
-    int length;
-    char32_t minimum;
-    if (lead < 0x80) {
-        code = lead;
-        ++at;
-        return true;
-    } else if ((lead & 0xE0) == 0xC0) {
-        length = 2, code = lead & 0x1F, minimum = 0x80;
-    } else if ((lead & 0xF0) == 0xE0) {
-        length = 3, code = lead & 0x0F, minimum = 0x800;
-    } else if ((lead & 0xF8) == 0xF0) {
-        length = 4, code = lead & 0x07, minimum = 0x10000;
-    } else {
-        return false;
-    }
-    if (end - at < length)
-        return false;
-    for (int i = 1; i < length; ++i) {
-        if ((at[i] & 0xC0) != 0x80)
-            return false;
-        code = (code << 6) | (at[i] & 0x3F);
-    }
-    if (code < minimum || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
-        return false;
-    at += length;
-    return true;
-}
 } // namespace
 
 CGXTextMeasurer::CGXTextMeasurer(const CGXFont& font) : m_dc(std::make_unique<wxMemoryDC>())
@@ -82,7 +50,7 @@ double CGXTextMeasurer::EstimateDecodedWidth(std::string_view bytes)
     const auto* at = reinterpret_cast<const unsigned char*>(bytes.data());
     const auto* end = at + bytes.size();
     char32_t code;
-    while (at < end && NextCodePoint(at, end, code))
+    while (at < end && AfxNextCodePoint(at, end, code))
         width += Advance(wxUniChar(static_cast<wxUniChar::value_type>(code)));
     if (at == end)
         return width;
