@@ -1,29 +1,19 @@
 // Fuzzes the file path: arbitrary bytes are opened as a document, saved, and opened again. The second
 // open must give exactly what the saved lines held, and nothing may crash or leak.
 
+#include "FuzzFolder.h"
 #include "document/Doc.h"
 #include "support/MessageBoxRecorder.h"
+#include "support/TempDir.h"
 
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace {
 
-std::string Folder()
-{
-    static const std::string folder = [] {
-        std::string pattern = (access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp") + std::string("/parvane-fuzz-XXXXXX");
-        if (!mkdtemp(pattern.data()))
-            std::abort();
-        return pattern;
-    }();
-    return folder;
-}
+const FuzzFolder g_folder;
 
 std::vector<std::string> Lines(const CDoc& doc)
 {
@@ -37,10 +27,9 @@ std::vector<std::string> Lines(const CDoc& doc)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    const std::string input = Folder() + "/input.txt";
-    const std::string output = Folder() + "/output.txt";
-    std::ofstream(input, std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(data),
-                                                                   static_cast<std::streamsize>(size));
+    const std::string input = g_folder / "input.txt";
+    const std::string output = g_folder / "output.txt";
+    WriteBytes(input, std::string_view(reinterpret_cast<const char*>(data), size));
     MessageBoxRecorder boxes;
 
     CDoc first;
