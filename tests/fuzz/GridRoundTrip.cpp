@@ -10,6 +10,7 @@
 #include "FuzzFolder.h"
 #include "document/Doc.h"
 #include "gridview/GridView.h"
+#include "platform/framework/ProcessSetup.h"
 #include "platform/gridkit/GXKitState.h"
 #include "support/MessageBoxRecorder.h"
 #include "support/TempDir.h"
@@ -141,6 +142,7 @@ extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** argv)
                      static_cast<const char*>(cond.utf8_str()), static_cast<const char*>(msg.utf8_str()));
         std::abort();
     });
+    AfxPrepareProcess();
     wxApp::SetInstance(new wxApp);
     if (!wxEntryStart(toolkitArgc, toolkitArgv) || !wxTheApp->CallOnInit()) {
         std::fprintf(stderr, "grid round trip: the toolkit did not start (no display?)\n");
