@@ -250,12 +250,44 @@ void CGXGridWindow::ShowFrozen()
                    [this](int col) { return GetColSize(col); });
     if (rows == GetNumberFrozenRows() && cols == GetNumberFrozenCols())
         return;
+    // FreezeTo hides an open editor by the new counts, in a part that may not exist yet: it is closed here,
+    // while its part still stands, and opened again with its text in the part that holds its cell.
+    const std::optional<EditorState> editing = SetEditorAside();
     while (!FreezeTo(rows, cols) && (rows > 0 || cols > 0)) {
         rows = std::max(rows - 1, 0);
         cols = std::max(cols - 1, 0);
     }
     BindCellWindows();
+    if (editing)
+        ReopenEditor(*editing);
     Refresh();
+}
+
+std::optional<CGXGridWindow::EditorState> CGXGridWindow::SetEditorAside()
+{
+    const wxTextCtrl* text = GetOpenEditorText();
+    if (text == nullptr)
+        return std::nullopt;
+    EditorState state{text->GetValue(), text->GetInsertionPoint(), 0, 0};
+    text->GetSelection(&state.selectionFrom, &state.selectionTo);
+    CancelEditor();
+    return state;
+}
+
+void CGXGridWindow::ReopenEditor(const EditorState& state)
+{
+    const int row = GetGridCursorRow(), col = GetGridCursorCol();
+    MakeCellVisible(row, col);
+    m_bOpeningEditor = true;
+    EnableCellEditControl(true); // with the cell's value
+    m_bOpeningEditor = false;
+    wxTextCtrl* text = GetOpenEditorText();
+    if (text == nullptr)
+        return;
+    text->ChangeValue(state.text);
+    text->SetInsertionPoint(state.insertionPoint);
+    if (state.selectionFrom != state.selectionTo)
+        text->SetSelection(state.selectionFrom, state.selectionTo);
 }
 
 void CGXGridWindow::ShowFonts()

@@ -12,6 +12,7 @@
 #include <wx/grid.h>
 
 #include <functional>
+#include <optional>
 
 class CGXGridParam;
 class CGXGridView;
@@ -83,7 +84,19 @@ private:
         std::function<bool()> toolkitHasCustomSizes;
     };
 
+    // What an open editor holds while wxGrid rebuilds the parts of the grid.
+    struct EditorState
+    {
+        wxString text;
+        long insertionPoint;
+        long selectionFrom, selectionTo;
+    };
+
     CGXGridParam* Param() const;
+    // Closes an open editor without storing, and keeps what it holds; nothing when none is open.
+    std::optional<EditorState> SetEditorAside();
+    // Opens the editor of the current cell again, holding what was kept.
+    void ReopenEditor(const EditorState& state);
     // Sizes from nFrom to nTo: one by one for a few, in one call for many.
     void ShowSizes(const SizeAxis& axis, ROWCOL nFrom, ROWCOL nTo);
     wxPen GridLinePen(bool frozenBoundary) const;

@@ -9,6 +9,7 @@
 #include <wx/dcscreen.h>
 #include <wx/image.h>
 #include <wx/imagpng.h>
+#include <wx/textctrl.h>
 
 #include <filesystem>
 
@@ -59,6 +60,17 @@ protected:
         CGXStyle style;
         style.SetFont(CGXFont().SetFaceName("Tahoma").SetSize(8));
         view->ChangeStandardStyle(style);
+    }
+
+    // The grid window, frozen or not, that shows the cell.
+    wxWindow* PartShowing(ROWCOL row, ROWCOL col) const
+    {
+        const CGXGridWindow& shown = Window();
+        const bool frozenRow = static_cast<int>(row) <= shown.GetNumberFrozenRows();
+        const bool frozenCol = static_cast<int>(col) <= shown.GetNumberFrozenCols();
+        if (frozenRow)
+            return frozenCol ? shown.GetFrozenCornerGridWindow() : shown.GetFrozenRowGridWindow();
+        return frozenCol ? shown.GetFrozenColGridWindow() : shown.GetGridWindow();
     }
 
     CGXGridView* view = nullptr;
@@ -207,6 +219,47 @@ TEST_F(GridLookTest, FrozenCountsAboveTheGridsSizeAreKeptAndShownAsFarAsTheyFit)
     view->SetFrozenCols(0, 0);
     EXPECT_EQ(shown.GetNumberFrozenRows(), 2);
     EXPECT_EQ(shown.GetNumberFrozenCols(), 0);
+}
+
+TEST_F(GridLookTest, AnOpenEditorStaysOpenWithItsTextWhileTheFrozenPartsChange)
+{
+    struct Case
+    {
+        const char* name;
+        ROWCOL fromRows, fromCols; // frozen while the editor opens
+        ROWCOL row, col;           // the cell being edited
+        ROWCOL toRows, toCols;
+    };
+    const Case kCases[] = {
+        {"its column becomes frozen", 0, 0, 1, 1, 0, 1},
+        {"its row becomes frozen", 0, 0, 1, 2, 1, 0},
+        {"it goes into the frozen corner", 0, 0, 2, 1, 3, 2},
+        {"the frozen corner that holds it goes", 2, 2, 1, 1, 0, 0},
+        {"its row stops being frozen", 3, 0, 2, 2, 1, 0},
+        {"a row scrolled into view becomes frozen", 0, 0, 30, 2, 30, 0},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        CGXGridWindow& shown = Window();
+        view->SetFrozenRows(c.fromRows, 0);
+        view->SetFrozenCols(c.fromCols, 0);
+        view->SetCurrentCell(c.row, c.col);
+        view->ProcessKeys(view, WM_CHAR, 'x', 1, 0);
+        ASSERT_NE(shown.GetOpenEditorText(), nullptr);
+        shown.GetOpenEditorText()->AppendText("y");
+        shown.GetOpenEditorText()->SetInsertionPoint(1);
+
+        view->SetFrozenRows(c.toRows, 0);
+        view->SetFrozenCols(c.toCols, 0);
+        wxTextCtrl* editor = shown.GetOpenEditorText();
+        ASSERT_NE(editor, nullptr);
+        EXPECT_EQ(editor->GetValue(), "xy");
+        EXPECT_EQ(editor->GetInsertionPoint(), 1);
+        EXPECT_TRUE(editor->IsShown());
+        EXPECT_EQ(editor->GetParent(), PartShowing(c.row, c.col)) << "in the part that shows its cell";
+        shown.CloseEditor();
+        EXPECT_EQ(Stored(*view, c.row, c.col), "xy");
+    }
 }
 
 TEST_F(GridLookTest, FrozenRowsStayInViewAndTheCurrentCellIsScrolledIntoView)
