@@ -19,8 +19,13 @@ cleanup() {
 }
 trap cleanup EXIT
 
+# A test may set FAIL_NOTE (a line to add) and FAIL_DETAILS (a file whose last lines to show).
+FAIL_NOTE=
+FAIL_DETAILS=
 fail() {
     echo "FAIL: $*" >&2
+    [ -n "$FAIL_NOTE" ] && echo "  $FAIL_NOTE" >&2
+    [ -n "$FAIL_DETAILS" ] && [ -f "$FAIL_DETAILS" ] && tail -n 30 "$FAIL_DETAILS" | sed 's/^/  sent: /' >&2
     [ -f "$WORK/parvane.log" ] && sed 's/^/  parvane: /' "$WORK/parvane.log" >&2
     exit 1
 }
