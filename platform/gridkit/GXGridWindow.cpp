@@ -1,5 +1,6 @@
 #include "GXGridWindow.h"
 
+#include "GXClipboard.h"
 #include "GXGridParam.h"
 #include "GXGridView.h"
 #include "GXKeyMessage.h"
@@ -108,6 +109,7 @@ CGXGridWindow::~CGXGridWindow()
     if (wxWindow* control = m_editorWnd.GetSafeHwnd()) {
         control->Unbind(wxEVT_KEY_DOWN, &CGXGridWindow::OnEditorKeyDown, this);
         control->Unbind(wxEVT_TEXT, &CGXGridWindow::OnEditorText, this);
+        control->Unbind(wxEVT_TEXT_PASTE, &CGXGridWindow::OnEditorPaste, this);
         m_editorWnd.Detach();
     }
     if (HasCapture())
@@ -524,12 +526,32 @@ void CGXGridWindow::OnEditorCreated(wxGridEditorCreatedEvent& event)
     if (wxWindow* old = m_editorWnd.GetSafeHwnd()) {
         old->Unbind(wxEVT_KEY_DOWN, &CGXGridWindow::OnEditorKeyDown, this);
         old->Unbind(wxEVT_TEXT, &CGXGridWindow::OnEditorText, this);
+        old->Unbind(wxEVT_TEXT_PASTE, &CGXGridWindow::OnEditorPaste, this);
     }
     m_editorWnd.Attach(control);
     if (control) {
         control->Bind(wxEVT_KEY_DOWN, &CGXGridWindow::OnEditorKeyDown, this);
         control->Bind(wxEVT_TEXT, &CGXGridWindow::OnEditorText, this);
+        control->Bind(wxEVT_TEXT_PASTE, &CGXGridWindow::OnEditorPaste, this);
     }
+}
+
+void CGXGridWindow::OnEditorPaste(wxClipboardTextEvent& event)
+{
+    // A cell holds no tab or line break, which would split its field or its line in the saved file: of
+    // pasted cells the editor takes the first. GTK's entry would take them all, and every tab.
+    auto* text = wxDynamicCast(event.GetEventObject(), wxTextCtrl);
+    const std::optional<std::string> pasted = CGXClipboard::GetText();
+    if (text == nullptr || !pasted) {
+        event.Skip();
+        return;
+    }
+    std::string_view first(*pasted);
+    const std::size_t end = first.find_first_of("\t\n");
+    first = first.substr(0, end);
+    if (end != std::string_view::npos && (*pasted)[end] == '\n' && first.ends_with('\r'))
+        first.remove_suffix(1); // a CR LF line end
+    text->WriteText(AfxDecodeText(first));
 }
 
 void CGXGridWindow::OnEditorShown(wxGridEvent& event)

@@ -118,6 +118,7 @@ private:
     void OnKey(wxKeyEvent& event);
     void OnEditorKeyDown(wxKeyEvent& event);
     void OnEditorText(wxCommandEvent& event);
+    void OnEditorPaste(wxClipboardTextEvent& event);
     void OnEditorCreated(wxGridEditorCreatedEvent& event);
     void OnEditorShown(wxGridEvent& event);
     void OnCellChanging(wxGridEvent& event);

@@ -145,3 +145,33 @@ TEST_F(GridClipboardFocus, WhileACellIsEditedTheCommandsWorkOnTheEditorsText)
     EXPECT_EQ(editor->GetValue(), "pastedf");
     EXPECT_EQ(Stored(*view, 3, 2), "f") << "nothing reaches the cells until the editor is left";
 }
+
+TEST_F(GridClipboardFocus, TheEditorTakesTheFirstCellOfPastedTextWithoutTabsOrLineBreaks)
+{
+    struct Case
+    {
+        const char* name;
+        wxString clipboard;
+        wxString edited; // "f" with the clipboard's text pasted before it
+    };
+    const Case kCases[] = {
+        {"one cell whole", "pasted text", "pasted textf"},
+        {"cells of a row", "one\ttwo", "onef"},
+        {"rows with CR LF", "one\r\ntwo", "onef"},
+        {"rows with LF", "one\ntwo\tthree", "onef"},
+        {"a lone CR is text", "one\rtwo", "one\rtwof"},
+        {"a first cell that is empty", "\ttwo", "f"},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        PutText(c.clipboard);
+        view->SetCurrentCell(3, 2);
+        view->ProcessKeys(view, WM_KEYDOWN, VK_F2, 1, 0);
+        wxTextCtrl* editor = Window().GetOpenEditorText();
+        ASSERT_NE(editor, nullptr);
+        editor->SetInsertionPoint(0);
+        Command(*view, ID_EDIT_PASTE);
+        EXPECT_EQ(editor->GetValue(), c.edited);
+        view->ProcessKeys(view, WM_KEYDOWN, VK_ESCAPE, 1, 0);
+    }
+}
