@@ -15,15 +15,22 @@ cleanup() {
         kill "$PID" 2>/dev/null || true
         wait "$PID" 2>/dev/null || true
     fi
-    rm -rf "$WORK"
+    if [ -n "${PARVANE_E2E_KEEP:-}" ]; then
+        echo "kept: $WORK" >&2
+    else
+        rm -rf "$WORK"
+    fi
 }
 trap cleanup EXIT
 
-# A test may set FAIL_NOTE (a line to add) and FAIL_DETAILS (a file whose last lines to show).
+# A test may set FAIL_NOTE (a line to add), FAIL_DETAILS (a file whose last lines to show) and
+# FAIL_SCREENSHOT (where to keep a screenshot of the display).
 FAIL_NOTE=
 FAIL_DETAILS=
+FAIL_SCREENSHOT=
 fail() {
     echo "FAIL: $*" >&2
+    [ -n "$FAIL_SCREENSHOT" ] && { import -window root "$FAIL_SCREENSHOT" 2>/dev/null || true; }
     [ -n "$FAIL_NOTE" ] && echo "  $FAIL_NOTE" >&2
     [ -n "$FAIL_DETAILS" ] && [ -f "$FAIL_DETAILS" ] && tail -n 30 "$FAIL_DETAILS" | sed 's/^/  sent: /' >&2
     [ -f "$WORK/parvane.log" ] && sed 's/^/  parvane: /' "$WORK/parvane.log" >&2

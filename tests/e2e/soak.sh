@@ -10,6 +10,7 @@ DURATION=${PARVANE_SOAK_SECONDS:-$([ -n "${CI:-}" ] && echo 120 || echo 20)}
 FAIL_NOTE="soak with SEED=$SEED for $DURATION s; replay: SEED=$SEED PARVANE_SOAK_SECONDS=$DURATION"
 ACTIONS="$WORK/actions.log" # what was sent, for the report of a failure
 FAIL_DETAILS="$ACTIONS"
+FAIL_SCREENSHOT="${PARVANE_SCREENSHOT_DIR:-$WORK}/e2e-soak-failure.png"
 RANDOM=$SEED
 
 # The grid in the main window: column headers from y 84 to 100, row headers from x 0 to 12, cells below
@@ -47,12 +48,18 @@ expected_file_of() {
          END { for (i = 1; i < NR; i++) { line = rows[i]; sub(/\t[^\t]*$/, "", line); print line "\r\n" } }' "$1"
 }
 
-# The program's clipboard text; the program must answer within 10 s.
-clipboard_text() {
+# The program owns the clipboard and answers a request for its formats within 10 s.
+clipboard_answers() {
     local rc=0
-    timeout 10 xclip -o -selection clipboard >"$1" 2>/dev/null || rc=$?
+    timeout 10 xclip -o -selection clipboard -t TARGETS >/dev/null 2>&1 || rc=$?
     [ "$rc" != 124 ] || fail "no answer to a clipboard request within 10 s"
     [ "$rc" = 0 ] || fail "the program does not own the clipboard"
+}
+
+# The program's clipboard text into $1. GTK offers an empty text but gives none.
+clipboard_text() {
+    clipboard_answers
+    timeout 10 xclip -o -selection clipboard >"$1" 2>/dev/null || : >"$1"
 }
 
 # The whole table, by its corner header, copied to the clipboard and read from there into $2.
@@ -135,8 +142,8 @@ mouse_action() {
         # A drag, ending anywhere in the grid or a little outside it, so that it scrolls.
         pick 4
         if [ $R = 0 ]; then
-            pick 200 && x2=$((x + R - 100))
-            pick 200 && y2=$((y + R - 100))
+            pick 200 && x2=$((x + R < 100 ? 0 : x + R - 100))
+            pick 200 && y2=$((y + R < 100 ? 0 : y + R - 100))
         else
             pick_point && x2=$X y2=$Y
             pick 5 && [ $R = 0 ] && y2=$((GRID_BOTTOM + 20))
@@ -235,7 +242,7 @@ check_answers() {
     kill -0 "$PID" 2>/dev/null || fail "the program ended: $(wait "$PID" 2>/dev/null; echo "exit status $?")"
     xwininfo -id "$main" 2>/dev/null | grep -q IsViewable || fail "the main window is gone"
     [ "$(name_of "$main")" = "Parvane - soak.txt" ] || fail "the main window is titled \"$(name_of "$main")\""
-    clipboard_text "$WORK/probe.txt"
+    clipboard_answers
 }
 
 start_parvane "$WORK/soak.txt"
@@ -259,7 +266,7 @@ while [ $SECONDS -lt $end ]; do
         actions=$((actions + 1))
     else
         batch="windowfocus --sync $main"
-        for _ in $(seq 10); do window_action "$main" && batch+=" $ACTION sleep 0.03"; done
+        for _ in $(seq 10); do window_action "$main" && batch+=" $ACTION sleep 0.01"; done
         send "$batch"
         actions=$((actions + 10))
         close_dialogs "$main"
