@@ -714,14 +714,19 @@ void CGXGridWindow::BeginDrag(CGXSelectionDrag::Area area, ROWCOL row, ROWCOL co
 void CGXGridWindow::OnCellMouse(wxMouseEvent& event)
 {
     const wxEventType type = event.GetEventType();
-    if (m_pView == nullptr || GetTable() == nullptr || (type == wxEVT_MOTION && !m_drag.IsActive())) {
+    if (m_pView == nullptr || GetTable() == nullptr) {
         event.Skip();
         return;
     }
     const wxPoint screen =
         static_cast<wxWindow*>(event.GetEventObject())->ClientToScreen(event.GetPosition());
     if (type == wxEVT_MOTION) {
-        DragTo(screen);
+        // A button held without the kit's drag (one ended by Escape) would start wxGrid's own, which takes
+        // the mouse and never gives it back.
+        if (m_drag.IsActive())
+            DragTo(screen);
+        else if (!event.Dragging())
+            event.Skip();
         return;
     }
     if (type == wxEVT_LEFT_UP) {

@@ -274,3 +274,25 @@ TEST_F(GridMouseFocus, ClicksFindTheirCellsInFrozenAndScrolledParts)
     Release();
     EXPECT_EQ(Selection(), std::vector<std::string>{"rows 1-" + std::to_string(top + 2)});
 }
+
+TEST_F(GridMouseFocus, AButtonStillHeldAfterAnEndedDragStartsNoDragOfTheToolkits)
+{
+    // wxGrid's own drag would take the mouse, and later let it go while the kit's next drag holds it.
+    Press(Point(2, 2));
+    MoveTo(Point(3, 3));
+    wxUIActionSimulator keyboard;
+    keyboard.Char(WXK_ESCAPE);
+    RunEventsFor(60);
+    MoveTo(Point(4, 4));
+    MoveTo(Point(5, 4));
+    EXPECT_EQ(wxWindow::GetCapture(), nullptr);
+    EXPECT_FALSE(Window().IsMouseDragging());
+    EXPECT_EQ(Selection(), std::vector<std::string>{"cells 2,2-3,3"});
+    Release();
+
+    Press(Point(4, 1));
+    MoveTo(Point(5, 2));
+    Release();
+    EXPECT_EQ(wxWindow::GetCapture(), nullptr);
+    EXPECT_EQ(Selection(), std::vector<std::string>{"cells 4,1-5,2"});
+}
