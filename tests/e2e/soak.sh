@@ -204,17 +204,24 @@ close_dialogs() {
         for id in $(xdotool search --onlyvisible --name '.' 2>/dev/null || true); do
             [ "$id" = "$main" ] && continue
             name=$(xdotool getwindowname "$id" 2>/dev/null || true)
-            case $name in
-            Parvane) send "windowfocus --sync $id sleep 0.1 key Return" ;;
-            "Set Frozen Cells") send "windowfocus --sync $id sleep 0.1 key Escape" ;;
-            *) send "windowfocus --sync $id sleep 0.1 key Escape" ;;
-            esac
+            # A window may go between the search and the keys.
+            echo "xdotool windowfocus --sync $id key $([ "$name" = Parvane ] && echo Return || echo Escape) # $name" >>"$ACTIONS"
+            xdotool windowfocus --sync "$id" sleep 0.1 key "$([ "$name" = Parvane ] && echo Return || echo Escape)" 2>/dev/null || true
             found=1
         done
         [ -z "$found" ] && return 0
         sleep 0.2
     done
     fail "a window stays open: $(xdotool getwindowname "$id" 2>/dev/null || true)"
+}
+
+# File > Exit, once the menu shows (a slow program would take the x as typed into a cell), then the end.
+quit_program() {
+    keys_to "$1" alt+f
+    sleep 0.5
+    xdotool key x
+    wait_exit
+    [ "$EXIT_CODE" = 0 ] || fail "exit code $EXIT_CODE"
 }
 
 # Set Frozen Cells by its key, with random counts, closed with OK or Cancel.
@@ -287,9 +294,7 @@ cp "$WORK/soak.txt" "$WORK/saved.txt"
 expected_file_of "$WORK/grid.txt" >"$WORK/expected.txt"
 cmp -s "$WORK/saved.txt" "$WORK/expected.txt" ||
     fail "the save differs from the grid: $(cmp "$WORK/saved.txt" "$WORK/expected.txt" 2>&1 || true)"
-keys_to "$main" alt+f x
-wait_exit
-[ "$EXIT_CODE" = 0 ] || fail "exit code $EXIT_CODE"
+quit_program "$main"
 
 # Loaded again, the file gives the same cells, and saving it writes the same bytes.
 start_parvane "$WORK/soak.txt"
@@ -302,7 +307,5 @@ cmp -s "$WORK/saved.txt" "$WORK/expected-again.txt" ||
 save_to "$main" "$WORK/soak.txt"
 cmp -s "$WORK/soak.txt" "$WORK/saved.txt" ||
     fail "saved again, the file changed: $(cmp "$WORK/soak.txt" "$WORK/saved.txt" 2>&1 || true)"
-keys_to "$main" alt+f x
-wait_exit
-[ "$EXIT_CODE" = 0 ] || fail "exit code $EXIT_CODE"
+quit_program "$main"
 echo "ok"
