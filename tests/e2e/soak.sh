@@ -2,7 +2,7 @@
 # A soak: seeded random keys, clicks and drags into the real program on a real file, for 120 s in CI (CI
 # set), 20 s otherwise, or PARVANE_SOAK_SECONDS. The program must keep answering all along; then a save
 # must write what the grid holds, and that file must load to the same cells and save to the same bytes.
-# SEED=n replays a run: the same seed gives the same input.
+# SEED=n replays a run: a seed always sends the same sequence of input, for as long as the run lasts.
 source "$(dirname "$0")/lib.sh"
 
 SEED=${SEED:-8}
@@ -71,7 +71,7 @@ copy_table() {
     clipboard_text "$2"
 }
 
-# Writes the file to $2 with Ctrl+S, and keeps its bytes: the file holds other bytes until the save is done.
+# Ctrl+S into the document's file $2, which holds other bytes until the save has written it.
 save_to() {
     local window=$1 path=$2
     printf 'not saved yet\n' >"$path"
