@@ -243,13 +243,17 @@ frozen_dialog() {
     close_dialogs "$main"
 }
 
-# The program runs, its window shows its document, and it answers a request from another program.
+# The program runs, its window shows its document, it answers a request from another program, and it
+# holds no grab of the pointer between actions (a grab would keep every click from its windows). import
+# waits for a click when it can grab the pointer, and fails at once when another program holds it.
 check_answers() {
-    local main=$1
+    local main=$1 rc=0
     kill -0 "$PID" 2>/dev/null || fail "the program ended: $(wait "$PID" 2>/dev/null; echo "exit status $?")"
     xwininfo -id "$main" 2>/dev/null | grep -q IsViewable || fail "the main window is gone"
     [ "$(name_of "$main")" = "Parvane - soak.txt" ] || fail "the main window is titled \"$(name_of "$main")\""
     clipboard_answers
+    timeout 0.3 import "$WORK/probe.png" 2>/dev/null || rc=$?
+    [ "$rc" = 124 ] || fail "the program holds the pointer: clicks reach none of its windows"
 }
 
 start_parvane "$WORK/soak.txt"
