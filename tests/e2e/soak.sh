@@ -216,9 +216,19 @@ close_dialogs() {
 }
 
 # File > Exit, once the menu shows (a slow program would take the x as typed into a cell), then the end.
+# Without a window manager Alt+F now and then opens no menu: it is pressed again.
 quit_program() {
-    keys_to "$1" alt+f
-    sleep 0.5
+    local before attempt
+    before=$(xdotool search --onlyvisible --name '' 2>/dev/null | wc -l)
+    for attempt in 1 2 3; do
+        keys_to "$1" alt+f
+        for _ in $(seq 20); do
+            [ "$(xdotool search --onlyvisible --name '' 2>/dev/null | wc -l)" -gt "$before" ] && break 2
+            sleep 0.1
+        done
+        echo "Alt+F opened no menu (attempt $attempt)" >&2
+        keys_to "$1" Escape
+    done
     xdotool key x
     wait_exit
     [ "$EXIT_CODE" = 0 ] || fail "exit code $EXIT_CODE"
