@@ -642,6 +642,15 @@ void CGXGridWindow::OnEditorKeyDown(wxKeyEvent& event)
 
 // The mouse
 
+namespace {
+// The mouse events of the cells' windows that the kit leaves to wxGrid: those of the other buttons, and the
+// pointer coming and going.
+const wxEventTypeTag<wxMouseEvent> kToolkitMouseEvents[] = {
+    wxEVT_RIGHT_DOWN,    wxEVT_RIGHT_UP,    wxEVT_RIGHT_DCLICK, wxEVT_MIDDLE_DOWN, wxEVT_MIDDLE_UP,
+    wxEVT_MIDDLE_DCLICK, wxEVT_AUX1_DOWN,   wxEVT_AUX1_UP,      wxEVT_AUX1_DCLICK, wxEVT_AUX2_DOWN,
+    wxEVT_AUX2_UP,       wxEVT_AUX2_DCLICK, wxEVT_ENTER_WINDOW, wxEVT_LEAVE_WINDOW};
+} // namespace
+
 void CGXGridWindow::BindCellWindows()
 {
     UnbindCellWindows();
@@ -658,6 +667,8 @@ void CGXGridWindow::BindCellWindows()
         window->Bind(wxEVT_LEFT_DCLICK, &CGXGridWindow::OnCellMouse, this);
         window->Bind(wxEVT_LEFT_UP, &CGXGridWindow::OnCellMouse, this);
         window->Bind(wxEVT_MOTION, &CGXGridWindow::OnCellMouse, this);
+        for (const auto& type : kToolkitMouseEvents)
+            window->Bind(type, &CGXGridWindow::OnToolkitCellMouse, this);
     }
 }
 
@@ -673,6 +684,8 @@ void CGXGridWindow::UnbindCellWindows()
         window->Unbind(wxEVT_LEFT_DCLICK, &CGXGridWindow::OnCellMouse, this);
         window->Unbind(wxEVT_LEFT_UP, &CGXGridWindow::OnCellMouse, this);
         window->Unbind(wxEVT_MOTION, &CGXGridWindow::OnCellMouse, this);
+        for (const auto& type : kToolkitMouseEvents)
+            window->Unbind(type, &CGXGridWindow::OnToolkitCellMouse, this);
     }
 }
 
@@ -711,9 +724,27 @@ void CGXGridWindow::BeginDrag(CGXSelectionDrag::Area area, ROWCOL row, ROWCOL co
         CaptureMouse();
 }
 
+void CGXGridWindow::ForgetToolkitDragWithoutMouse()
+{
+    // A drag in a header that is not the kit's (its button held on after Escape ended the kit's) leaves
+    // wxGrid marked as dragging once the button is up, as it never held the mouse for it; wxGrid would
+    // take the mouse at its next event over the cells and keep it.
+    if (m_isDragging && m_winCapture == nullptr) {
+        m_isDragging = false;
+        m_startDragPos = wxDefaultPosition;
+    }
+}
+
+void CGXGridWindow::OnToolkitCellMouse(wxMouseEvent& event)
+{
+    ForgetToolkitDragWithoutMouse();
+    event.Skip();
+}
+
 void CGXGridWindow::OnCellMouse(wxMouseEvent& event)
 {
     const wxEventType type = event.GetEventType();
+    ForgetToolkitDragWithoutMouse();
     if (m_pView == nullptr || GetTable() == nullptr) {
         event.Skip();
         return;

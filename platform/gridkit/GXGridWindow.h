@@ -127,6 +127,8 @@ private:
     void OnColSize(wxGridSizeEvent& event);
     void OnColAutoSize(wxGridSizeEvent& event);
     void OnCellMouse(wxMouseEvent& event);
+    void OnToolkitCellMouse(wxMouseEvent& event);
+    void ForgetToolkitDragWithoutMouse();
     void OnDragMotion(wxMouseEvent& event);
     void OnDragEnd(wxMouseEvent& event);
     void OnDragCaptureLost(wxMouseCaptureLostEvent& event);

@@ -296,3 +296,35 @@ TEST_F(GridMouseFocus, AButtonStillHeldAfterAnEndedDragStartsNoDragOfTheToolkits
     EXPECT_EQ(wxWindow::GetCapture(), nullptr);
     EXPECT_EQ(Selection(), std::vector<std::string>{"cells 4,1-5,2"});
 }
+
+TEST_F(GridMouseFocus, AHeaderDragEndedByEscapeLeavesNoDragThatTakesTheMouseLater)
+{
+    // The button, still held in the header after Escape, starts a drag of wxGrid's that ends without it
+    // knowing; the next mouse event over the cells would take the mouse and keep it.
+    wxUIActionSimulator input;
+    for (const int button : {wxMOUSE_BTN_NONE, wxMOUSE_BTN_RIGHT}) {
+        SCOPED_TRACE(button == wxMOUSE_BTN_NONE ? "a move over the cells" : "a right click in the cells");
+        Press(Point(0, 2));
+        MoveTo(Point(0, 3));
+        input.Char(WXK_ESCAPE);
+        RunEventsFor(60);
+        MoveTo(Point(0, 4));
+        MoveTo(Point(0, 3));
+        Release();
+        MoveTo(Point(3, 3));
+        if (button == wxMOUSE_BTN_NONE) {
+            MoveTo(Point(4, 3));
+        } else {
+            input.MouseClick(wxMOUSE_BTN_RIGHT);
+            RunEventsFor(60);
+        }
+        EXPECT_EQ(wxWindow::GetCapture(), nullptr);
+        EXPECT_FALSE(Window().IsMouseDragging());
+
+        Press(Point(2, 1));
+        MoveTo(Point(3, 2));
+        Release();
+        EXPECT_EQ(wxWindow::GetCapture(), nullptr);
+        EXPECT_EQ(Selection(), std::vector<std::string>{"cells 2,1-3,2"});
+    }
+}
