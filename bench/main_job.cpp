@@ -219,7 +219,10 @@ int MeasureOne(std::size_t lines, int runs)
     std::printf("wc_l.%zu %.3f s\n", lines, Median(wc));
     for (const char* phase : {"open", "save", "insert_row", "delete_rows"})
         std::printf("peak_rss_%s.%zu %ld MB\n", phase, lines, figures.peakMb[phase]);
-    std::printf("peak_rss.%zu %ld MB\n", lines, g_peak.JobMb());
+    long jobMb = g_peak.JobMb(); // the kernel's counts are read a page or so apart: the phases' figures too
+    for (const auto& [phase, mb] : figures.peakMb)
+        jobMb = std::max(jobMb, mb);
+    std::printf("peak_rss.%zu %ld MB\n", lines, jobMb);
     std::fflush(stdout);
 
     frameWnd.Detach();
