@@ -3,9 +3,9 @@
 #include "StringTable.h"
 
 #include <charconv>
-#include <cstring>
 #include <cstdarg>
 #include <cstdio>
+#include <cstring>
 
 int CString::Find(char ch, int start) const
 {

@@ -1,9 +1,10 @@
 #pragma once
 // CGXCellStore: the cell values of a grid as bytes, row by row. A row is one packed record — its cell count,
 // the end offset of each cell, then the cells' bytes — laid into large shared blocks, so a stored cell costs
-// its bytes plus two (plus four in a row of more than 32 KB); the rows are reached through a vector of row handles, so inserting or removing rows
-// moves handles, not cells. The row being written stays open in a buffer and is packed when another row is
-// touched: storing a table row by row, left to right, costs O(1) a cell and no allocation per row.
+// its bytes plus two (plus four in a row of more than 32 KB); the rows are reached through a vector of row
+// handles, so inserting or removing rows moves handles, not cells. The row being written stays open in a
+// buffer and is packed when another row is touched: storing a table row by row, left to right, costs O(1) a
+// cell and no allocation per row.
 //
 // A cell holds either no value or a value, which may be empty. Rows and columns count from 0 here.
 

@@ -3,13 +3,13 @@
 
 #include "platform/framework/FileException.h"
 #include "platform/framework/StdioFile.h"
+#include "support/SmallFileSystem.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
-#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -22,7 +22,8 @@ std::string TextOf(std::size_t bytes, char letter)
 {
     std::string text;
     for (std::size_t line = 0; text.size() < bytes; ++line)
-        text += std::string(1 + line % 97, static_cast<char>(letter + line % 7)) + "\t" + std::to_string(line) + "\n";
+        text += std::string(1 + line % 97, static_cast<char>(letter + line % 7)) + "\t" +
+                std::to_string(line) + "\n";
     return text;
 }
 
@@ -86,7 +87,9 @@ TEST_P(StdioFileSizes, TheFileHoldsExactlyTheNewBytesInTheSameInodeWithItsModeAn
         ::chmod(path.c_str(), 0640);
         std::filesystem::create_hard_link(path, link);
     }
-    struct stat before{};
+    struct stat before
+    {
+    };
     const bool existed = ::stat(path.c_str(), &before) == 0;
     const std::string text = c.newBytes ? TextOf(c.newBytes, 'k') : std::string();
 
@@ -96,7 +99,9 @@ TEST_P(StdioFileSizes, TheFileHoldsExactlyTheNewBytesInTheSameInodeWithItsModeAn
     ASSERT_EQ(written.size(), WithCrLf(text).size());
     EXPECT_TRUE(written == WithCrLf(text)) << "the bytes differ";
     if (existed) {
-        struct stat after{};
+        struct stat after
+        {
+        };
         ASSERT_EQ(::stat(path.c_str(), &after), 0);
         EXPECT_EQ(after.st_ino, before.st_ino);
         EXPECT_EQ(after.st_mode & 07777, 0640u);
@@ -128,34 +133,11 @@ TEST(StdioFileWrite, AFileLeftWithoutCloseKeepsItsOldBytesAndSize)
     }
 }
 
-// A file system of its own with the given room; only root can mount one. Skips the test otherwise.
-class SmallFileSystem
-{
-public:
-    explicit SmallFileSystem(const TempDir& dir, const char* size) : m_at(dir / "small")
-    {
-        std::filesystem::create_directory(m_at);
-        m_mounted = ::geteuid() == 0 && ::mount("tmpfs", m_at.c_str(), "tmpfs", 0, size) == 0;
-    }
-    ~SmallFileSystem()
-    {
-        if (m_mounted)
-            ::umount(m_at.c_str());
-    }
-    bool mounted() const { return m_mounted; }
-    std::string operator/(const char* name) const { return m_at + "/" + name; }
-
-private:
-    std::string m_at;
-    bool m_mounted = false;
-};
-
 TEST(StdioFileWrite, NewContentsThatFitOnlyInPlaceAreWrittenInPlace)
 {
-    TempDir dir;
-    SmallFileSystem small(dir, "size=10m");
+    SmallFileSystem small("10m");
     if (!small.mounted())
-        GTEST_SKIP() << "mounting a small file system needs root";
+        GTEST_SKIP() << small.reason();
     const std::string path = small / "table.txt";
     WriteBytes(path, WithCrLf(TextOf(4 * kMB, 'a')));
     const std::string text = TextOf(8 * kMB, 'k'); // old and new together do not fit, the new alone does
@@ -169,10 +151,9 @@ TEST(StdioFileWrite, NewContentsThatFitOnlyInPlaceAreWrittenInPlace)
 
 TEST(StdioFileWrite, NewContentsThatDoNotFitLeaveTheOldFileWhole)
 {
-    TempDir dir;
-    SmallFileSystem small(dir, "size=10m");
+    SmallFileSystem small("10m");
     if (!small.mounted())
-        GTEST_SKIP() << "mounting a small file system needs root";
+        GTEST_SKIP() << small.reason();
     const std::string path = small / "table.txt";
     const std::string old = WithCrLf(TextOf(4 * kMB, 'a'));
     WriteBytes(path, old);
