@@ -6,6 +6,8 @@
 #include <wx/statusbr.h>
 #include <wx/utils.h>
 
+#include <ctime>
+
 IMPLEMENT_DYNAMIC(CStatusBar, CControlBar)
 
 namespace {
@@ -66,13 +68,20 @@ bool IsLockKeyOn(UINT nVirtualKey)
     }
 }
 
+// The monotonic clock at the kernel's tick: a few milliseconds are precise enough for the pacing of the
+// paints, and a busy loop asks for the time with each of its texts.
+std::chrono::steady_clock::time_point CoarseNow()
+{
+    timespec now{};
+    ::clock_gettime(CLOCK_MONOTONIC_COARSE, &now);
+    return std::chrono::steady_clock::time_point(std::chrono::seconds(now.tv_sec) +
+                                                 std::chrono::nanoseconds(now.tv_nsec));
+}
+
 } // namespace
 
 // One message pane from the start, so that a bar without indicators or window still keeps its text.
-CStatusBar::CStatusBar()
-    : m_panes(1), m_clock([] { return std::chrono::steady_clock::now(); }), m_keyState(IsLockKeyOn)
-{
-}
+CStatusBar::CStatusBar() : m_panes(1), m_clock(CoarseNow), m_keyState(IsLockKeyOn) {}
 
 CStatusBar::~CStatusBar()
 {

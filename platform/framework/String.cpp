@@ -5,7 +5,6 @@
 #include <charconv>
 #include <cstdarg>
 #include <cstdio>
-#include <cstring>
 
 int CString::Find(char ch, int start) const
 {
@@ -29,7 +28,8 @@ CString CString::Mid(int first, int count) const
         first = 0;
     if (count < 0 || first >= GetLength())
         return CString();
-    return CString(m_data.substr(static_cast<std::size_t>(first), static_cast<std::size_t>(count)));
+    return CString(
+        std::string_view(m_data).substr(static_cast<std::size_t>(first), static_cast<std::size_t>(count)));
 }
 
 CString CString::Mid(int first) const
@@ -66,11 +66,15 @@ int CString::Replace(LPCTSTR oldText, LPCTSTR newText)
 namespace {
 // Formats made of text and plain %d conversions only (row numbers, progress texts) are written without
 // the C library's formatter, which costs more than the rest of a row's load.
+// The formats are a few characters long: a plain loop costs less than the library's searches.
 bool IsPlainDecimalFormat(const char* format)
 {
-    for (const char* at = std::strchr(format, '%'); at; at = std::strchr(at + 2, '%')) {
+    for (const char* at = format; *at; ++at) {
+        if (*at != '%')
+            continue;
         if (at[1] != '%' && at[1] != 'd')
             return false;
+        ++at;
     }
     return true;
 }
@@ -101,6 +105,14 @@ void CString::Format(LPCTSTR format, ...)
 {
     va_list args;
     va_start(args, format);
+    if (format[0] == '%' && format[1] == 'd' && format[2] == '\0') {
+        // A row number: a million of them when rows are numbered.
+        char digits[16];
+        const auto result = std::to_chars(digits, digits + sizeof digits, va_arg(args, int));
+        va_end(args);
+        m_data.assign(digits, result.ptr);
+        return;
+    }
     if (IsPlainDecimalFormat(format)) {
         // Written in place: the string keeps its room from the last time, as a progress text does.
         m_data.clear();

@@ -676,7 +676,7 @@ void CGXGridCore::Record(CGXUndoStep::Action action, std::size_t bytes, GXCmdTyp
     Record(CGXUndoStep(std::move(action), bytes), ctCmd);
 }
 
-void CGXGridCore::Record(CGXUndoStep step, GXCmdType ctCmd)
+void CGXGridCore::Record(CGXUndoStep&& step, GXCmdType ctCmd)
 {
     switch (ctCmd) {
     case gxDo:

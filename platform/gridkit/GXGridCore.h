@@ -194,7 +194,7 @@ private:
     BOOL ClipToGrid(const CGXRange& range, ROWCOL firstRow, ROWCOL firstCol, CGXRange& cells) const;
     bool WantsUndo(GXCmdType ctCmd) const;
     void Record(CGXUndoStep::Action action, std::size_t bytes, GXCmdType ctCmd);
-    void Record(CGXUndoStep step, GXCmdType ctCmd);
+    void Record(CGXUndoStep&& step, GXCmdType ctCmd);
     void ReportChange();
     void CellsChanged(const CGXRange& cells, UINT flags);
 

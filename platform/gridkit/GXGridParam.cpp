@@ -237,12 +237,12 @@ void CGXGridParam::Resize(std::vector<int>& sizes, std::size_t count)
     sizes.resize(count, -1);
 }
 
-void CGXGridParam::AddUndoStep(CGXUndoStep step)
+void CGXGridParam::AddUndoStep(CGXUndoStep&& step)
 {
     m_undo.Add(std::move(step));
 }
 
-void CGXGridParam::AddRedoStep(CGXUndoStep step)
+void CGXGridParam::AddRedoStep(CGXUndoStep&& step)
 {
     m_redo.Add(std::move(step));
 }
@@ -267,7 +267,7 @@ wxGridTableBase* CGXGridParam::GetTable()
     return m_pTable.get();
 }
 
-void CGXGridParam::StepList::Add(CGXUndoStep step)
+void CGXGridParam::StepList::Add(CGXUndoStep&& step)
 {
     bytes += step.GetSize();
     steps.push_back(std::move(step));
@@ -290,6 +290,9 @@ std::optional<CGXUndoStep> CGXGridParam::StepList::Take()
 
 void CGXGridParam::StepList::Clear()
 {
+    // Every change clears the redo list, which is nearly always empty already.
+    if (steps.empty())
+        return;
     steps.clear();
     bytes = 0;
 }

@@ -109,8 +109,8 @@ public:
 
     // The undo and redo lists, latest step last. The undo list keeps at most kUndoBudget bytes of steps
     // (always the latest one), dropping the oldest.
-    void AddUndoStep(CGXUndoStep step);
-    void AddRedoStep(CGXUndoStep step);
+    void AddUndoStep(CGXUndoStep&& step);
+    void AddRedoStep(CGXUndoStep&& step);
     std::optional<CGXUndoStep> TakeUndoStep();
     std::optional<CGXUndoStep> TakeRedoStep();
     void ClearRedo();
@@ -127,7 +127,7 @@ private:
     {
         std::deque<CGXUndoStep> steps;
         std::size_t bytes = 0;
-        void Add(CGXUndoStep step);
+        void Add(CGXUndoStep&& step);
         std::optional<CGXUndoStep> Take();
         void Clear();
     };

@@ -51,6 +51,8 @@ TEST(CStringFormat, FormatsSignedDecimals)
     EXPECT_EQ(text, "3/x");
     text.Format("100%% and %d%%", 5);
     EXPECT_EQ(text, "100% and 5%");
+    text.Format("%%d is %d", 4);
+    EXPECT_EQ(text, "%d is 4");
     text.Format("no conversion");
     EXPECT_EQ(text, "no conversion");
     text.Format("%d", 7);
