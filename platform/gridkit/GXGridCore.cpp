@@ -673,23 +673,7 @@ bool CGXGridCore::WantsUndo(GXCmdType ctCmd) const
 
 void CGXGridCore::Record(CGXUndoStep::Action action, std::size_t bytes, GXCmdType ctCmd)
 {
-    Record(CGXUndoStep(std::move(action), bytes), ctCmd);
-}
-
-void CGXGridCore::Record(CGXUndoStep&& step, GXCmdType ctCmd)
-{
-    switch (ctCmd) {
-    case gxDo:
-        m_pParam->AddUndoStep(std::move(step));
-        m_pParam->ClearRedo();
-        break;
-    case gxUndo:
-        m_pParam->AddRedoStep(std::move(step));
-        break;
-    case gxRedo:
-        m_pParam->AddUndoStep(std::move(step));
-        break;
-    }
+    Record(ctCmd, std::move(action), bytes);
 }
 
 void CGXGridCore::ReportChange()
@@ -711,13 +695,9 @@ BOOL CGXGridCore::StoreValueRange(const CGXRange& range, std::string_view value,
         return FALSE;
     if (WantsUndo(ctCmd)) {
         if (Height(cells) == 1 && Width(cells) == 1) {
-            CGXUndoStep::CellValue old{cells.top, cells.left, false, {}};
             std::string_view stored;
-            if (m_pParam->GetStoredValue(cells.top, cells.left, stored)) {
-                old.hadValue = true;
-                old.value.assign(stored);
-            }
-            Record(CGXUndoStep(std::move(old)), ctCmd);
+            Record(ctCmd, cells.top, cells.left,
+                   m_pParam->GetStoredValue(cells.top, cells.left, stored) ? std::optional(stored) : std::nullopt);
         } else {
             auto old = std::make_shared<CGXCellStore>();
             m_pParam->CopyCells(cells.top, cells.left, Height(cells), Width(cells), *old);

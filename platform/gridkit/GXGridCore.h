@@ -194,7 +194,23 @@ private:
     BOOL ClipToGrid(const CGXRange& range, ROWCOL firstRow, ROWCOL firstCol, CGXRange& cells) const;
     bool WantsUndo(GXCmdType ctCmd) const;
     void Record(CGXUndoStep::Action action, std::size_t bytes, GXCmdType ctCmd);
-    void Record(CGXUndoStep&& step, GXCmdType ctCmd);
+    // The step, or what its constructor takes to build it in place in its list.
+    template <class... Step>
+    void Record(GXCmdType ctCmd, Step&&... step)
+    {
+        switch (ctCmd) {
+        case gxDo:
+            m_pParam->AddUndoStep(std::forward<Step>(step)...);
+            m_pParam->ClearRedo();
+            break;
+        case gxUndo:
+            m_pParam->AddRedoStep(std::forward<Step>(step)...);
+            break;
+        case gxRedo:
+            m_pParam->AddUndoStep(std::forward<Step>(step)...);
+            break;
+        }
+    }
     void ReportChange();
     void CellsChanged(const CGXRange& cells, UINT flags);
 

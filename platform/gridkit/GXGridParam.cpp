@@ -237,16 +237,6 @@ void CGXGridParam::Resize(std::vector<int>& sizes, std::size_t count)
     sizes.resize(count, -1);
 }
 
-void CGXGridParam::AddUndoStep(CGXUndoStep&& step)
-{
-    m_undo.Add(std::move(step));
-}
-
-void CGXGridParam::AddRedoStep(CGXUndoStep&& step)
-{
-    m_redo.Add(std::move(step));
-}
-
 std::optional<CGXUndoStep> CGXGridParam::TakeUndoStep()
 {
     return m_undo.Take();
@@ -267,11 +257,9 @@ wxGridTableBase* CGXGridParam::GetTable()
     return m_pTable.get();
 }
 
-void CGXGridParam::StepList::Add(CGXUndoStep&& step)
+// Drops the oldest steps beyond the budget, but never the latest.
+void CGXGridParam::StepList::TrimToBudget()
 {
-    bytes += step.GetSize();
-    steps.push_back(std::move(step));
-    // Drop the oldest steps beyond the budget, but never the latest.
     while (bytes > kUndoBudget && steps.size() > 1) {
         bytes -= steps.front().GetSize();
         steps.pop_front();

@@ -109,8 +109,17 @@ public:
 
     // The undo and redo lists, latest step last. The undo list keeps at most kUndoBudget bytes of steps
     // (always the latest one), dropping the oldest.
-    void AddUndoStep(CGXUndoStep&& step);
-    void AddRedoStep(CGXUndoStep&& step);
+    // Each takes a step or what its constructor takes, to build it in place.
+    template <class... Step>
+    void AddUndoStep(Step&&... step)
+    {
+        m_undo.Add(std::forward<Step>(step)...);
+    }
+    template <class... Step>
+    void AddRedoStep(Step&&... step)
+    {
+        m_redo.Add(std::forward<Step>(step)...);
+    }
     std::optional<CGXUndoStep> TakeUndoStep();
     std::optional<CGXUndoStep> TakeRedoStep();
     void ClearRedo();
@@ -127,7 +136,14 @@ private:
     {
         std::deque<CGXUndoStep> steps;
         std::size_t bytes = 0;
-        void Add(CGXUndoStep&& step);
+        template <class... Step>
+        void Add(Step&&... step)
+        {
+            steps.emplace_back(std::forward<Step>(step)...);
+            bytes += steps.back().GetSize();
+            TrimToBudget();
+        }
+        void TrimToBudget();
         std::optional<CGXUndoStep> Take();
         void Clear();
     };

@@ -3,13 +3,16 @@
 // in turn, the step that takes that back, so undo and redo are one mechanism.
 //
 // A single cell's former value, the step that numbering rows records a million times, is held as plain data
-// rather than as a call, so that recording it costs no allocation for a short value.
+// rather than as a call, and is built where the list keeps it, so that recording it costs no allocation for
+// a short value and no copies.
 
 #include "GXDefs.h"
 
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <variant>
 
@@ -23,8 +26,12 @@ public:
     // The value a cell held (hadValue), or that it held none.
     struct CellValue
     {
-        ROWCOL row = 0, col = 0;
-        bool hadValue = false;
+        CellValue(ROWCOL nRow, ROWCOL nCol, std::optional<std::string_view> former)
+            : row(nRow), col(nCol), hadValue(former.has_value()), value(former.value_or(std::string_view()))
+        {
+        }
+        ROWCOL row, col;
+        bool hadValue;
         std::string value;
     };
 
@@ -33,8 +40,10 @@ public:
         : m_change(std::move(action)), m_bytes(sizeof(*this) + kActionBytes + bytes)
     {
     }
-    explicit CGXUndoStep(CellValue cell)
-        : m_change(std::move(cell)), m_bytes(sizeof(*this) + std::get<CellValue>(m_change).value.capacity())
+    // The cell's former value, or none (former empty).
+    CGXUndoStep(ROWCOL nRow, ROWCOL nCol, std::optional<std::string_view> former)
+        : m_change(std::in_place_type<CellValue>, nRow, nCol, former),
+          m_bytes(sizeof(*this) + std::get<CellValue>(m_change).value.capacity())
     {
     }
 
