@@ -20,22 +20,27 @@ bool IsDigit(char c)
     return c >= '0' && c <= '9';
 }
 
-// "Reading line 5/11" and "Reading line 10/11" are the same message with other numbers.
+// "Reading line 5/11" and "Reading line 10/11" are the same message with other numbers: the texts are
+// equal once their digits are left out.
 bool SameBesidesDigits(std::string_view a, std::string_view b)
 {
     std::size_t i = 0;
     std::size_t j = 0;
     for (;;) {
+        // Alike bytes go by at once; where the texts differ, what follows the digits there must agree.
+        while (i < a.size() && j < b.size() && a[i] == b[j]) {
+            ++i;
+            ++j;
+        }
+        const std::size_t differedAt = i, otherDifferedAt = j;
         while (i < a.size() && IsDigit(a[i]))
             ++i;
         while (j < b.size() && IsDigit(b[j]))
             ++j;
         if (i == a.size() || j == b.size())
             return i == a.size() && j == b.size();
-        if (a[i] != b[j])
+        if (i == differedAt && j == otherDifferedAt)
             return false;
-        ++i;
-        ++j;
     }
 }
 

@@ -6,14 +6,6 @@
 #include <cstdarg>
 #include <cstdio>
 
-int CString::Find(char ch, int start) const
-{
-    if (start < 0 || start >= GetLength())
-        return -1;
-    const auto at = m_data.find(ch, static_cast<std::size_t>(start));
-    return at == std::string::npos ? -1 : static_cast<int>(at);
-}
-
 int CString::Find(LPCTSTR sub, int start) const
 {
     if (start < 0 || start > GetLength())

@@ -4,6 +4,7 @@
 #include "WinDefs.h"
 
 #include <compare>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -40,7 +41,16 @@ public:
     std::string_view view() const { return m_data; }
 
     // Index of the next occurrence at or after start, or -1 (also when start lies at or past the end).
-    int Find(char ch, int start = 0) const;
+    int Find(char ch, int start = 0) const
+    {
+        if (start < 0 || start >= GetLength())
+            return -1;
+        // Inline: a load finds the tabs between short fields twenty million times, and the calls around
+        // the search would cost as much as the search.
+        const char* const data = m_data.data();
+        const void* found = std::memchr(data + start, static_cast<unsigned char>(ch), m_data.size() - start);
+        return found ? static_cast<int>(static_cast<const char*>(found) - data) : -1;
+    }
     int Find(LPCTSTR sub, int start = 0) const;
     CString Mid(int first, int count) const;
     CString Mid(int first) const;

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <future>
+#include <system_error>
 #include <string>
 #include <string_view>
 
@@ -36,6 +38,14 @@ public:
         m_candidates.push_back({estimate, row});
         if (m_candidates.size() > 4 * kMeasuredPerColumn)
             Prune();
+    }
+
+    // Takes in the estimates another band of rows made of the same column.
+    void Merge(const Column& other)
+    {
+        m_widest = std::max(m_widest, other.m_widest);
+        m_candidates.insert(m_candidates.end(), other.m_candidates.begin(), other.m_candidates.end());
+        Prune();
     }
 
     // The candidates worth measuring, widest estimate first.
@@ -92,20 +102,117 @@ private:
     std::string_view m_columnHeader, m_rowHeader, m_standard;
     std::string m_letters;
 };
-} // namespace
 
-std::vector<int> CGXColumnFit::Fit(const CGXGridParam& param, const CGXRange& cells,
-                                   CGXTextMeasurer& measurer, int nMargin)
+// Every text of the rows from top up to (not including) end, the toolkit asked where needed: on the thread
+// of the windows only.
+void EstimateRows(const CGXGridParam& param, const CGXRange& cells, std::uint64_t top, std::uint64_t end,
+                  CGXTextMeasurer& measurer, std::vector<Column>& columns)
 {
-    std::vector<Column> columns(std::size_t{cells.right} - cells.left + 1);
     ShownText shown(param);
-    for (std::uint64_t row = cells.top; row <= cells.bottom; ++row) {
+    for (std::uint64_t row = top; row < end; ++row) {
         for (std::uint64_t col = cells.left; col <= cells.right; ++col) {
             const std::string_view text = shown.Of(static_cast<ROWCOL>(row), static_cast<ROWCOL>(col));
             if (!text.empty())
                 columns[col - cells.left].Add(measurer.EstimateWidth(text), static_cast<ROWCOL>(row));
         }
     }
+}
+
+// A large range is estimated in bands of rows at once, one thread each; the cells are only read meanwhile.
+// The number of bands follows from the size alone, so a range fits to the same widths on every machine.
+constexpr std::uint64_t kCellsPerBand = 250000;
+constexpr std::uint64_t kMostBands = 8;
+constexpr std::uint64_t kFirstRows = 1000;
+
+struct CellAt
+{
+    ROWCOL row, col;
+};
+
+// The estimates of one band's texts; those with characters not met before need the toolkit, which belongs
+// to the thread of the windows, and are left for it.
+struct Band
+{
+    std::vector<Column> columns;
+    std::vector<CellAt> others;
+};
+
+// Rows from top up to (not including) end.
+void EstimateBand(const CGXGridParam& param, const CGXRange& cells, std::uint64_t top, std::uint64_t end,
+                  const CGXTextMeasurer& measurer, Band& band)
+{
+    band.columns.resize(std::size_t{cells.right} - cells.left + 1);
+    ShownText shown(param);
+    for (std::uint64_t row = top; row < end; ++row) {
+        for (std::uint64_t col = cells.left; col <= cells.right; ++col) {
+            const std::string_view text = shown.Of(static_cast<ROWCOL>(row), static_cast<ROWCOL>(col));
+            double estimate;
+            if (text.empty())
+                continue;
+            if (measurer.EstimateKnownWidth(text, estimate))
+                band.columns[col - cells.left].Add(estimate, static_cast<ROWCOL>(row));
+            else
+                band.others.push_back({static_cast<ROWCOL>(row), static_cast<ROWCOL>(col)});
+        }
+    }
+}
+
+std::vector<Column> EstimateInBands(const CGXGridParam& param, const CGXRange& cells,
+                                    CGXTextMeasurer& measurer, std::uint64_t bandCount)
+{
+    // The first rows first, by this thread alone: the characters of the table are known after them.
+    std::vector<Band> bands(bandCount + 1);
+    const std::uint64_t firstRows = std::min<std::uint64_t>(kFirstRows, std::uint64_t{cells.bottom} - cells.top);
+    bands.back().columns.resize(std::size_t{cells.right} - cells.left + 1);
+    EstimateRows(param, cells, cells.top, cells.top + firstRows, measurer, bands.back().columns);
+    const std::uint64_t start = cells.top + firstRows;
+    const std::uint64_t rows = std::uint64_t{cells.bottom} + 1 - start;
+    std::vector<std::future<void>> running;
+    for (std::uint64_t i = 0; i < bandCount; ++i) {
+        const std::uint64_t top = start + rows * i / bandCount;
+        const std::uint64_t end = start + rows * (i + 1) / bandCount;
+        auto estimate = [&param, &cells, top, end, &measurer, &band = bands[i]] {
+            EstimateBand(param, cells, top, end, measurer, band);
+        };
+        if (i + 1 == bandCount) {
+            estimate();
+            continue;
+        }
+        try {
+            running.push_back(std::async(std::launch::async, estimate));
+        } catch (const std::system_error&) { // no thread to be had: this one does it
+            estimate();
+        }
+    }
+    for (auto& band : running)
+        band.get();
+
+    std::vector<Column> columns = std::move(bands.front().columns);
+    for (std::size_t i = 1; i < bands.size(); ++i) {
+        for (std::size_t col = 0; col < columns.size(); ++col)
+            columns[col].Merge(bands[i].columns[col]);
+    }
+    ShownText shown(param);
+    for (const Band& band : bands) {
+        for (const CellAt& cell : band.others)
+            columns[cell.col - cells.left].Add(measurer.EstimateWidth(shown.Of(cell.row, cell.col)), cell.row);
+    }
+    return columns;
+}
+} // namespace
+
+std::vector<int> CGXColumnFit::Fit(const CGXGridParam& param, const CGXRange& cells,
+                                   CGXTextMeasurer& measurer, int nMargin)
+{
+    const std::uint64_t colCount = std::uint64_t{cells.right} - cells.left + 1;
+    const std::uint64_t rows = std::uint64_t{cells.bottom} - cells.top + 1;
+    const std::uint64_t bandCount = std::min({kMostBands, rows, rows * colCount / kCellsPerBand});
+    std::vector<Column> columns(colCount);
+    if (bandCount > 1)
+        columns = EstimateInBands(param, cells, measurer, bandCount);
+    else
+        EstimateRows(param, cells, cells.top, std::uint64_t{cells.bottom} + 1, measurer, columns);
+    ShownText shown(param);
     std::vector<int> widths;
     widths.reserve(columns.size());
     for (std::size_t index = 0; index < columns.size(); ++index) {

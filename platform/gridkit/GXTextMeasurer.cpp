@@ -32,27 +32,66 @@ CGXTextMeasurer::~CGXTextMeasurer() = default;
 
 double CGXTextMeasurer::EstimateWidth(std::string_view bytes)
 {
+    double width;
+    return EstimateAsciiWidth(bytes, width) ? width : EstimateDecodedWidth(bytes);
+}
+
+bool CGXTextMeasurer::EstimateAsciiWidth(std::string_view bytes, double& width) const
+{
     // Summed in whole units of a fraction of a pixel: a chain of integer additions runs at the speed of
     // the loads, which matters over every cell of a large table.
     std::int64_t units = 0;
     for (const char byte : bytes) {
         const auto code = static_cast<unsigned char>(byte);
         if (code >= m_asciiUnits.size())
-            return EstimateDecodedWidth(bytes);
+            return false;
         units += m_asciiUnits[code];
     }
-    return static_cast<double>(units) / kUnitsPerPixel;
+    width = static_cast<double>(units) / kUnitsPerPixel;
+    return true;
+}
+
+bool CGXTextMeasurer::EstimateKnownWidth(std::string_view bytes, double& width) const
+{
+    if (EstimateAsciiWidth(bytes, width))
+        return true;
+    return SumOfAdvances(
+        bytes,
+        [this](char32_t code) -> std::optional<double> {
+            if (code < m_asciiUnits.size())
+                return static_cast<double>(m_asciiUnits[code]) / kUnitsPerPixel;
+            const auto known = m_otherAdvance.find(static_cast<wxUniChar::value_type>(code));
+            return known == m_otherAdvance.end() ? std::nullopt : std::optional(known->second);
+        },
+        width);
+}
+
+template <class AdvanceOf>
+bool CGXTextMeasurer::SumOfAdvances(std::string_view bytes, AdvanceOf advanceOf, double& width)
+{
+    double sum = 0;
+    const auto* at = reinterpret_cast<const unsigned char*>(bytes.data());
+    const auto* end = at + bytes.size();
+    char32_t code;
+    while (at < end && AfxNextCodePoint(at, end, code)) {
+        const std::optional<double> advance = advanceOf(code);
+        if (!advance)
+            return false;
+        sum += *advance;
+    }
+    if (at != end)
+        return false;
+    width = sum;
+    return true;
 }
 
 double CGXTextMeasurer::EstimateDecodedWidth(std::string_view bytes)
 {
     double width = 0;
-    const auto* at = reinterpret_cast<const unsigned char*>(bytes.data());
-    const auto* end = at + bytes.size();
-    char32_t code;
-    while (at < end && AfxNextCodePoint(at, end, code))
-        width += Advance(wxUniChar(static_cast<wxUniChar::value_type>(code)));
-    if (at == end)
+    const auto advanceOf = [this](char32_t code) {
+        return std::optional(Advance(wxUniChar(static_cast<wxUniChar::value_type>(code))));
+    };
+    if (SumOfAdvances(bytes, advanceOf, width))
         return width;
     // Not UTF-8: the text shows as it decodes for display.
     width = 0;

@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <unordered_map>
 
@@ -27,10 +28,19 @@ public:
     // The sum of the characters' advance widths, in pixels; it differs from the laid-out width only by
     // kerning and rounding. The bytes are decoded as for display.
     double EstimateWidth(std::string_view bytes);
+    // The same from the advances known already, without the toolkit, so that several threads may call it
+    // at once (while no one calls the others); false for a text with a character not met before, or that
+    // is not UTF-8.
+    bool EstimateKnownWidth(std::string_view bytes, double& width) const;
     // The width the toolkit lays the text out in, in pixels.
     int MeasureWidth(std::string_view bytes);
 
 private:
+    bool EstimateAsciiWidth(std::string_view bytes, double& width) const;
+    // The sum of the advances of UTF-8 text, each of advanceOf(code point), which may give none; false
+    // then, and for bytes that are not UTF-8.
+    template <class AdvanceOf>
+    static bool SumOfAdvances(std::string_view bytes, AdvanceOf advanceOf, double& width);
     double EstimateDecodedWidth(std::string_view bytes);
     double Advance(wxUniChar ch);
     double MeasureAdvance(wxUniChar ch);

@@ -166,6 +166,35 @@ TEST_F(StatusBarWindow, PaintsProgressAtMostOncePerInterval)
     EXPECT_EQ(Shown(0), "Reading line 1001/1001");
 }
 
+TEST_F(StatusBarWindow, OnlyTheSameMessageWithOtherNumbersWaitsForTheInterval)
+{
+    CreateBar();
+    struct Case
+    {
+        const char* first;
+        const char* next;
+        bool waits;
+    } cases[] = {
+        {"Reading line 9/11", "Reading line 10/11", true},
+        {"Reading line 10/11", "Reading line 9/11", true},
+        {"Reading line 9/11", "Reading line 9/11", true},
+        {"7", "12", true},
+        {"a1b", "ab", true},
+        {"Reading line 9/11", "Reading lines 9/11", false},
+        {"Reading line 9/11", "Reading line 9/11.", false},
+        {"Reading line 9/11", "Reading line 9", false},
+        {"ab", "abc", false},
+        {"x1", "1y", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.first) + " then " + c.next);
+        m_now += std::chrono::milliseconds(30);
+        m_bar.SetPaneText(0, c.first);
+        m_bar.SetPaneText(0, c.next);
+        EXPECT_EQ(Shown(0), c.waits ? c.first : c.next);
+    }
+}
+
 TEST_F(StatusBarWindow, LastTextIsPaintedWhenIdle)
 {
     CreateBar();

@@ -26,6 +26,21 @@ TEST(CStringFind, FindsFromTheStartIndexAndAnswersMinusOneAtTheEnd)
     EXPECT_EQ(CString().Find('\t', 0), -1);
 }
 
+TEST(CStringFind, FindsAByteAnywhereFromTheStart)
+{
+    // A byte above 0x7f too, as a signed char.
+    for (const int at : {0, 14, 15, 16, 17, 31, 32, 99}) {
+        SCOPED_TRACE(at);
+        std::string bytes(100, 'x');
+        bytes[static_cast<std::size_t>(at)] = '\xe9';
+        const CString text(bytes);
+        EXPECT_EQ(text.Find('\xe9', 0), at);
+        EXPECT_EQ(text.Find('\xe9', at), at);
+        EXPECT_EQ(text.Find('\xe9', at + 1), -1);
+        EXPECT_EQ(text.Find('\t', 0), -1);
+    }
+}
+
 TEST(CStringMid, TakesStartAndCount)
 {
     const CString text("abcdef");

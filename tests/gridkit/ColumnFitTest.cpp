@@ -110,3 +110,35 @@ TEST_F(GridTest, ALongTextFitsWithinAFewPerCentOfItsLaidOutWidth)
     EXPECT_NEAR(grid.GetColWidth(1), measured, measured * 0.08);
     EXPECT_GT(grid.GetColWidth(1), WidestMeasured(grid, {std::string(text, 0, text.size() * 9 / 10)}));
 }
+
+TEST_F(GridTest, ALargeTableFitsItsWidestTextsWhereverTheyStand)
+{
+    // Large enough to be estimated in bands of rows at once. The widest texts stand in the first rows, in
+    // the last, and in the middle, where two have characters met nowhere before them.
+    constexpr ROWCOL kRows = 250000;
+    const std::vector<std::string> filler = {"abc", "12345", "Mile", "x", "", "w.v"};
+    const std::vector<std::pair<ROWCOL, std::string>> widest[] = {
+        {{kRows, "The widest text of all"}},
+        {{kRows / 2, "\xce\xa9\xce\xa9\xce\xa9\xce\xa9\xce\xa9\xce\xa9"}, {kRows / 3, "na\xc3\xafve"}},
+        {{3, "Widest near the top"}},
+        {{kRows / 4 * 3, "\xff\xfe\xe9t\xe9 \xe9t\xe9"}}, // not UTF-8: shown through Latin-1
+    };
+    Load(grid, kRows, 4);
+    SetTahoma(grid, 8);
+    for (ROWCOL row = 1; row <= kRows; ++row) {
+        for (ROWCOL col = 1; col <= 4; ++col)
+            grid.SetValueRange(CGXRange(row, col), CString(filler[(row * 7 + col) % filler.size()]));
+    }
+    for (ROWCOL col = 1; col <= 4; ++col) {
+        for (const auto& [row, text] : widest[col - 1])
+            grid.SetValueRange(CGXRange(row, col), CString(text));
+    }
+    ASSERT_TRUE(grid.ResizeColWidthsToFit(CGXRange(1, 1, kRows, 4)));
+    for (ROWCOL col = 1; col <= 4; ++col) {
+        SCOPED_TRACE(col);
+        std::vector<std::string> texts = filler;
+        for (const auto& placed : widest[col - 1])
+            texts.push_back(placed.second);
+        EXPECT_EQ(grid.GetColWidth(col), WidestMeasured(grid, texts));
+    }
+}
