@@ -6,6 +6,8 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <iterator>
+#include <system_error>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -61,7 +63,10 @@ CStdioFile::~CStdioFile()
     if (m_fd < 0)
         return;
     // Left open by an exception: the file keeps its old contents, without what went behind them.
-    if (m_spilled > 0)
+    const bool wroteBehind = m_spilled > 0 || m_spillDone.valid();
+    if (m_spillDone.valid())
+        m_spillDone.wait();
+    if (wroteBehind)
         RestoreOldSize();
     ::close(m_fd);
 }
@@ -164,7 +169,7 @@ void CStdioFile::WriteString(LPCTSTR text)
         }
         m_heldBytes += chunk.size() - before;
         if (m_canSpill && m_heldBytes >= kWriteChunk)
-            SpillHeld();
+            SpillHeldInBackground();
     }
 }
 
@@ -194,9 +199,80 @@ void CStdioFile::RestoreOldSize()
         m_spilled = 0;
 }
 
+// Hands the held contents to a thread that puts them behind the old ones while the next ones fill a block;
+// the blocks before them are written first.
+void CStdioFile::SpillHeldInBackground()
+{
+    FinishBackgroundSpill();
+    if (!m_canSpill) // they did not fit: all is held from here on
+        return;
+    m_spilling.swap(m_held);
+    m_held.assign(1, std::move(m_spareBlock));
+    m_held.back().clear();
+    m_held.back().reserve(kWriteChunk + 2);
+    std::size_t bytes = 0;
+    for (const std::string& block : m_spilling)
+        bytes += block.size();
+    m_heldBytes -= bytes;
+    const off_t offset = m_oldSize + m_spilled;
+    try {
+        m_spillDone = std::async(std::launch::async, [this, offset] {
+            Spilled done;
+            off_t at = offset;
+            for (const std::string& block : m_spilling) {
+                WriteAt(block.data(), block.size(), at, done.full);
+                if (done.full)
+                    break;
+                at += static_cast<off_t>(block.size());
+                ++done.blocks;
+            }
+            return done;
+        });
+    } catch (const std::system_error&) { // no thread to be had: written here and now
+        m_heldBytes += bytes;
+        m_held.insert(m_held.begin(), std::make_move_iterator(m_spilling.begin()),
+                      std::make_move_iterator(m_spilling.end()));
+        m_spilling.clear();
+        SpillHeld();
+    }
+}
+
+// Waits for the blocks being written and counts them as spilled. A full disk takes everything back into
+// memory; a failure cuts off what went behind the old contents and throws.
+void CStdioFile::FinishBackgroundSpill()
+{
+    if (!m_spillDone.valid())
+        return;
+    Spilled done;
+    try {
+        done = m_spillDone.get();
+    } catch (...) {
+        m_spilling.clear();
+        RestoreOldSize();
+        throw;
+    }
+    for (std::size_t i = 0; i < done.blocks; ++i)
+        m_spilled += static_cast<off_t>(m_spilling[i].size());
+    if (done.full) {
+        for (std::size_t i = done.blocks; i < m_spilling.size(); ++i)
+            m_heldBytes += m_spilling[i].size();
+        m_held.insert(m_held.begin(),
+                      std::make_move_iterator(m_spilling.begin() + static_cast<std::ptrdiff_t>(done.blocks)),
+                      std::make_move_iterator(m_spilling.end()));
+        m_spilling.clear();
+        TakeBackSpilled();
+        return;
+    }
+    m_spareBlock = std::move(m_spilling.back());
+    m_spilling.clear();
+}
+
 // Puts the held contents behind the old ones (or behind what went there before).
 void CStdioFile::SpillHeld()
 {
+    FinishBackgroundSpill();
+    if (!m_canSpill)
+        return;
     for (std::size_t i = 0; i < m_held.size(); ++i) {
         const std::string& chunk = m_held[i];
         bool full = false;
@@ -304,6 +380,7 @@ void CStdioFile::Close()
     if (m_fd < 0)
         return;
     if ((m_openFlags & (modeWrite | modeReadWrite)) != 0) {
+        FinishBackgroundSpill();
         if (m_spilled > 0)
             SpillHeld();
         if (m_spilled > 0) // else the new contents did not fit behind the old ones and are held again

@@ -7,14 +7,16 @@
 // A file opened for writing keeps its old contents until Close has the new ones safely on disk, and keeps
 // its inode, links and mode. Small contents are held in memory: at Close their space is reserved, then they
 // are written from the start and the file is cut to their length. Larger contents go behind the old ones
-// as they come, so that memory holds only a few megabytes of them; Close moves them to the front and cuts
-// the file. A full disk leaves the old contents whole either way (contents that do not fit behind the old
-// ones are taken back into memory and written in place). Failures throw CFileException.
+// as they come, so that memory holds only a few megabytes of them (each block is written by a thread of
+// its own while the next one fills); Close moves them to the front and cuts the file. A full disk leaves the
+// old contents whole either way (contents that do not fit behind the old ones are taken back into memory and
+// written in place). Failures throw CFileException.
 
 #include "File.h"
 #include "String.h"
 
 #include <cstddef>
+#include <future>
 #include <memory>
 #include <sys/types.h>
 #include <string>
@@ -52,6 +54,8 @@ private:
 
     // writing
     void SpillHeld();
+    void SpillHeldInBackground();
+    void FinishBackgroundSpill();
     void TakeBackSpilled();
     void WriteInPlace();
     void MoveSpilledToFront();
@@ -63,4 +67,15 @@ private:
     bool m_canSpill = false;         // a regular file that we may also read
     off_t m_oldSize = 0;
     off_t m_spilled = 0;             // new contents written behind the old ones
+
+    // Blocks being written behind what m_spilled counts, by a thread that alone reads them meanwhile; it
+    // tells how many went there, and whether the disk was full.
+    struct Spilled
+    {
+        std::size_t blocks = 0;
+        bool full = false;
+    };
+    std::vector<std::string> m_spilling;
+    std::future<Spilled> m_spillDone;
+    std::string m_spareBlock; // a written block's room, for the next one
 };
