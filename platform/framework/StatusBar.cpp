@@ -6,6 +6,9 @@
 #include <wx/statusbr.h>
 #include <wx/utils.h>
 
+#include <bit>
+#include <cstdint>
+#include <cstring>
 #include <ctime>
 
 IMPLEMENT_DYNAMIC(CStatusBar, CControlBar)
@@ -27,7 +30,23 @@ bool SameBesidesDigits(std::string_view a, std::string_view b)
     std::size_t i = 0;
     std::size_t j = 0;
     for (;;) {
-        // Alike bytes go by at once; where the texts differ, what follows the digits there must agree.
+        // Alike bytes go by at once, eight at a time; where the texts differ, what follows the digits there
+        // must agree.
+        while (i + 8 <= a.size() && j + 8 <= b.size()) {
+            std::uint64_t x, y;
+            std::memcpy(&x, a.data() + i, 8);
+            std::memcpy(&y, b.data() + j, 8);
+            if (x != y) {
+                const int alike = (std::endian::native == std::endian::little ? std::countr_zero(x ^ y)
+                                                                                : std::countl_zero(x ^ y)) /
+                                  8;
+                i += static_cast<std::size_t>(alike);
+                j += static_cast<std::size_t>(alike);
+                break;
+            }
+            i += 8;
+            j += 8;
+        }
         while (i < a.size() && j < b.size() && a[i] == b[j]) {
             ++i;
             ++j;

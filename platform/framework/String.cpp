@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cstdarg>
 #include <cstdio>
+#include <cstring>
 
 int CString::Find(LPCTSTR sub, int start) const
 {
@@ -73,23 +74,37 @@ bool IsPlainDecimalFormat(const char* format)
 
 void FormatPlainDecimals(std::string& out, const char* format, va_list args)
 {
+    // Put together in a buffer on the stack and copied once, when it fits there.
+    char buffer[256];
+    std::size_t used = 0;
+    const auto append = [&](const char* from, std::size_t length) {
+        if (used + length <= sizeof buffer) {
+            std::memcpy(buffer + used, from, length);
+            used += length;
+            return;
+        }
+        out.append(buffer, used);
+        out.append(from, length);
+        used = 0;
+    };
     const char* run = format; // plain text not yet written
     const char* at = format;
     for (; *at; ++at) {
         if (*at != '%')
             continue;
-        out.append(run, at);
+        append(run, static_cast<std::size_t>(at - run));
         ++at;
         if (*at == '%') {
-            out += '%';
+            append("%", 1);
         } else {
             char digits[16];
             const auto result = std::to_chars(digits, digits + sizeof digits, va_arg(args, int));
-            out.append(digits, result.ptr);
+            append(digits, static_cast<std::size_t>(result.ptr - digits));
         }
         run = at + 1;
     }
-    out.append(run, at);
+    append(run, static_cast<std::size_t>(at - run));
+    out.append(buffer, used);
 }
 } // namespace
 

@@ -185,6 +185,11 @@ TEST_F(StatusBarWindow, OnlyTheSameMessageWithOtherNumbersWaitsForTheInterval)
         {"Reading line 9/11", "Reading line 9", false},
         {"ab", "abc", false},
         {"x1", "1y", false},
+        {"Reading line 123456/1000001", "Reading line 123457/1000001", true},
+        {"Reading line 99999/1000001", "Reading line 100000/1000001", true},
+        {"Reading line 9/1000001", "Reading lime 9/1000001", false},
+        {"Reading line 9/1000001", "Reading line 9/1000001 ", false},
+        {"abcdefghijklmnop1", "abcdefghijklmnopq", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.first) + " then " + c.next);

@@ -68,6 +68,9 @@ TEST(CStringFormat, FormatsSignedDecimals)
     EXPECT_EQ(text, "100% and 5%");
     text.Format("%%d is %d", 4);
     EXPECT_EQ(text, "%d is 4");
+    const std::string longText(300, 'x');
+    text.Format((longText + "%d|%d").c_str(), 42, -7);
+    EXPECT_EQ(text.str(), longText + "42|-7") << "longer than the formatter's buffer";
     text.Format("no conversion");
     EXPECT_EQ(text, "no conversion");
     text.Format("%d", 7);
