@@ -11,10 +11,15 @@ char* CStringList::Reserve(std::size_t length)
     if (length > m_freeBytes) {
         // A string larger than a block gets a block of its own; the current block keeps its free room.
         if (length > kBlockBytes / 4) {
-            m_blocks.push_back(std::make_unique_for_overwrite<char[]>(length));
-            return m_blocks.back().get();
+            m_largeStrings.push_back(std::make_unique_for_overwrite<char[]>(length));
+            return m_largeStrings.back().get();
         }
-        m_blocks.push_back(std::make_unique_for_overwrite<char[]>(kBlockBytes));
+        if (m_spareBlocks.empty()) {
+            m_blocks.push_back(std::make_unique_for_overwrite<char[]>(kBlockBytes));
+        } else {
+            m_blocks.push_back(std::move(m_spareBlocks.back()));
+            m_spareBlocks.pop_back();
+        }
         m_free = m_blocks.back().get();
         m_freeBytes = kBlockBytes;
     }
@@ -35,8 +40,12 @@ POSITION CStringList::AddTail(std::string_view text)
 
 void CStringList::RemoveAll()
 {
+    // The room stays for the strings that usually follow at once (the copy back before a save empties the
+    // lines and fills them again): memory that is in use already costs no page faults.
     m_entries.clear();
-    m_entries.shrink_to_fit();
+    m_largeStrings.clear();
+    for (auto& block : m_blocks)
+        m_spareBlocks.push_back(std::move(block));
     m_blocks.clear();
     m_free = nullptr;
     m_freeBytes = 0;

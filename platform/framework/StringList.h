@@ -71,7 +71,9 @@ private:
 
     int m_blockSize;
     std::vector<Entry> m_entries;
-    std::vector<std::unique_ptr<char[]>> m_blocks;
+    std::vector<std::unique_ptr<char[]>> m_blocks;      // of kBlockBytes, filled in turn
+    std::vector<std::unique_ptr<char[]>> m_spareBlocks; // emptied by RemoveAll, filled again first
+    std::vector<std::unique_ptr<char[]>> m_largeStrings; // a block of its own each
     char* m_free = nullptr;       // next free byte of the last block
     std::size_t m_freeBytes = 0;  // bytes left in it
 };

@@ -129,22 +129,29 @@ TEST(CStringListWalk, HandsOutCopiesInOrder)
     EXPECT_EQ(list.GetHead(), "again");
 }
 
-TEST(CStringListStorage, ManyLinesStayIntact)
+TEST(CStringListStorage, ManyLinesStayIntactAlsoWhenTheListIsFilledAgain)
 {
     CStringList list;
-    for (int i = 0; i < 200000; ++i) {
-        CString line;
-        line.Format("%d\t%s", i, std::string(static_cast<std::size_t>(i % 50), 'x').c_str());
-        list.AddTail(line);
+    // Filled, emptied and filled again with other and more lines: the second filling reuses the room of
+    // the first, and a large line in between takes room of its own.
+    for (const int lines : {200000, 300000}) {
+        SCOPED_TRACE(lines);
+        list.RemoveAll();
+        const std::string large(1 << 20, static_cast<char>('0' + lines / 100000));
+        for (int i = 0; i < lines; ++i) {
+            CString line;
+            line.Format("%d\t%s", i + lines, std::string(static_cast<std::size_t>(i % 50), 'x').c_str());
+            list.AddTail(i == 1000 ? CString(large) : line);
+        }
+        int i = 0;
+        for (std::string_view line : list) {
+            CString expected;
+            expected.Format("%d\t%s", i + lines, std::string(static_cast<std::size_t>(i % 50), 'x').c_str());
+            ASSERT_EQ(line, i == 1000 ? std::string_view(large) : expected.view()) << i;
+            ++i;
+        }
+        EXPECT_EQ(i, lines);
     }
-    int i = 0;
-    for (std::string_view line : list) {
-        CString expected;
-        expected.Format("%d\t%s", i, std::string(static_cast<std::size_t>(i % 50), 'x').c_str());
-        ASSERT_EQ(line, expected.view());
-        ++i;
-    }
-    EXPECT_EQ(i, 200000);
 }
 
 } // namespace
