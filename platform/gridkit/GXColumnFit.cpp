@@ -103,19 +103,29 @@ private:
     std::string m_letters;
 };
 
-// Every text of the rows from top up to (not including) end, the toolkit asked where needed: on the thread
-// of the windows only.
-void EstimateRows(const CGXGridParam& param, const CGXRange& cells, std::uint64_t top, std::uint64_t end,
-                  CGXTextMeasurer& measurer, std::vector<Column>& columns)
+// visit(text, row, col) for every text shown in the rows from top up to (not including) end of the cells'
+// columns, empty ones left out.
+template <class Visit>
+void ForEachText(const CGXGridParam& param, const CGXRange& cells, std::uint64_t top, std::uint64_t end,
+                 Visit visit)
 {
     ShownText shown(param);
     for (std::uint64_t row = top; row < end; ++row) {
         for (std::uint64_t col = cells.left; col <= cells.right; ++col) {
             const std::string_view text = shown.Of(static_cast<ROWCOL>(row), static_cast<ROWCOL>(col));
             if (!text.empty())
-                columns[col - cells.left].Add(measurer.EstimateWidth(text), static_cast<ROWCOL>(row));
+                visit(text, static_cast<ROWCOL>(row), static_cast<ROWCOL>(col));
         }
     }
+}
+
+// Every text of the rows, the toolkit asked where needed: on the thread of the windows only.
+void EstimateRows(const CGXGridParam& param, const CGXRange& cells, std::uint64_t top, std::uint64_t end,
+                  CGXTextMeasurer& measurer, std::vector<Column>& columns)
+{
+    ForEachText(param, cells, top, end, [&](std::string_view text, ROWCOL row, ROWCOL col) {
+        columns[col - cells.left].Add(measurer.EstimateWidth(text), row);
+    });
 }
 
 // A large range is estimated in bands of rows at once, one thread each; the cells are only read meanwhile.
@@ -137,24 +147,17 @@ struct Band
     std::vector<CellAt> others;
 };
 
-// Rows from top up to (not including) end.
 void EstimateBand(const CGXGridParam& param, const CGXRange& cells, std::uint64_t top, std::uint64_t end,
                   const CGXTextMeasurer& measurer, Band& band)
 {
     band.columns.resize(std::size_t{cells.right} - cells.left + 1);
-    ShownText shown(param);
-    for (std::uint64_t row = top; row < end; ++row) {
-        for (std::uint64_t col = cells.left; col <= cells.right; ++col) {
-            const std::string_view text = shown.Of(static_cast<ROWCOL>(row), static_cast<ROWCOL>(col));
-            double estimate;
-            if (text.empty())
-                continue;
-            if (measurer.EstimateKnownWidth(text, estimate))
-                band.columns[col - cells.left].Add(estimate, static_cast<ROWCOL>(row));
-            else
-                band.others.push_back({static_cast<ROWCOL>(row), static_cast<ROWCOL>(col)});
-        }
-    }
+    ForEachText(param, cells, top, end, [&](std::string_view text, ROWCOL row, ROWCOL col) {
+        double estimate;
+        if (measurer.EstimateKnownWidth(text, estimate))
+            band.columns[col - cells.left].Add(estimate, row);
+        else
+            band.others.push_back({row, col});
+    });
 }
 
 std::vector<Column> EstimateInBands(const CGXGridParam& param, const CGXRange& cells,
@@ -207,11 +210,13 @@ std::vector<int> CGXColumnFit::Fit(const CGXGridParam& param, const CGXRange& ce
     const std::uint64_t colCount = std::uint64_t{cells.right} - cells.left + 1;
     const std::uint64_t rows = std::uint64_t{cells.bottom} - cells.top + 1;
     const std::uint64_t bandCount = std::min({kMostBands, rows, rows * colCount / kCellsPerBand});
-    std::vector<Column> columns(colCount);
-    if (bandCount > 1)
+    std::vector<Column> columns;
+    if (bandCount > 1) {
         columns = EstimateInBands(param, cells, measurer, bandCount);
-    else
+    } else {
+        columns.resize(colCount);
         EstimateRows(param, cells, cells.top, std::uint64_t{cells.bottom} + 1, measurer, columns);
+    }
     ShownText shown(param);
     std::vector<int> widths;
     widths.reserve(columns.size());

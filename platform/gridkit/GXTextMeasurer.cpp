@@ -55,15 +55,7 @@ bool CGXTextMeasurer::EstimateKnownWidth(std::string_view bytes, double& width) 
 {
     if (EstimateAsciiWidth(bytes, width))
         return true;
-    return SumOfAdvances(
-        bytes,
-        [this](char32_t code) -> std::optional<double> {
-            if (code < m_asciiUnits.size())
-                return static_cast<double>(m_asciiUnits[code]) / kUnitsPerPixel;
-            const auto known = m_otherAdvance.find(static_cast<wxUniChar::value_type>(code));
-            return known == m_otherAdvance.end() ? std::nullopt : std::optional(known->second);
-        },
-        width);
+    return SumOfAdvances(bytes, [this](char32_t code) { return KnownAdvance(code); }, width);
 }
 
 template <class AdvanceOf>
@@ -109,15 +101,21 @@ int CGXTextMeasurer::MeasureWidth(std::string_view bytes)
     return width;
 }
 
-double CGXTextMeasurer::Advance(wxUniChar ch)
+std::optional<double> CGXTextMeasurer::KnownAdvance(char32_t code) const
 {
-    const wxUniChar::value_type code = ch.GetValue();
     if (code < m_asciiUnits.size())
         return static_cast<double>(m_asciiUnits[code]) / kUnitsPerPixel;
-    const auto [known, added] = m_otherAdvance.try_emplace(code, 0.0);
-    if (added)
-        known->second = MeasureAdvance(ch);
-    return known->second;
+    const auto known = m_otherAdvance.find(static_cast<wxUniChar::value_type>(code));
+    return known == m_otherAdvance.end() ? std::nullopt : std::optional(known->second);
+}
+
+double CGXTextMeasurer::Advance(wxUniChar ch)
+{
+    if (const std::optional<double> known = KnownAdvance(ch.GetValue()))
+        return *known;
+    const double measured = MeasureAdvance(ch);
+    m_otherAdvance.emplace(ch.GetValue(), measured);
+    return measured;
 }
 
 double CGXTextMeasurer::MeasureAdvance(wxUniChar ch)

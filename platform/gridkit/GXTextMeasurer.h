@@ -42,6 +42,8 @@ private:
     template <class AdvanceOf>
     static bool SumOfAdvances(std::string_view bytes, AdvanceOf advanceOf, double& width);
     double EstimateDecodedWidth(std::string_view bytes);
+    // The advance of a character measured already, or none.
+    std::optional<double> KnownAdvance(char32_t code) const;
     double Advance(wxUniChar ch);
     double MeasureAdvance(wxUniChar ch);
 
