@@ -16,6 +16,10 @@ namespace {
 
 constexpr std::size_t kReadBlock = std::size_t{1} << 20;
 constexpr std::size_t kWriteChunk = std::size_t{4} << 20;
+// The most that one write call hands the kernel. Given more, Linux fills the page cache with large folios,
+// which come from the big blocks of free memory a virtual machine may have handed back to its host: such a
+// write of new contents was measured several times slower than the same bytes in pieces.
+constexpr std::size_t kWritePiece = std::size_t{256} << 10;
 constexpr char kEndOfData = 0x1A;
 
 } // namespace
@@ -178,7 +182,7 @@ void CStdioFile::WriteAt(const char* data, std::size_t length, off_t offset, boo
 {
     full = false;
     while (length > 0) {
-        const ssize_t put = ::pwrite(m_fd, data, length, offset);
+        const ssize_t put = ::pwrite(m_fd, data, std::min(length, kWritePiece), offset);
         if (put < 0 && errno == EINTR)
             continue;
         if (put < 0 && (errno == ENOSPC || errno == EDQUOT || errno == EFBIG)) {
