@@ -1,6 +1,6 @@
 // The main job, measured on generated tables in a real window: open a file into a document, show it in a
-// grid view to the first complete paint, save it, insert a row, delete ten rows, and press Tab two hundred
-// times, each to its real paint. Run with no argument it measures 10,000, 100,000 and 1,000,000 lines, each
+// grid view to the first complete paint, save it, insert a row, delete ten rows, and (in the last run) hold
+// Tab down for a thousand key-downs, each to its real paint. Run with no argument it measures 10,000, 100,000 and 1,000,000 lines, each
 // in a process of its own so that each size's peak memory is its own; with a line count it measures that
 // one size.
 // Prints `NAME VALUE UNIT` lines, then a one-line summary. Needs a display (scripts/bench uses Xvfb).
@@ -22,6 +22,7 @@
 #include <wx/frame.h>
 #include <wx/grid.h>
 #include <wx/init.h>
+#include <wx/utils.h>
 
 #include <algorithm>
 #include <chrono>
@@ -92,7 +93,9 @@ void PaintNow(wxWindow* window)
     window->Update();
 }
 
-constexpr int kTabs = 200;
+constexpr int kTabs = 1000;
+// GNOME's auto-repeat interval; X's own default is 40 ms.
+constexpr auto kKeyRepeat = std::chrono::milliseconds(30);
 
 struct Figures
 {
@@ -101,8 +104,38 @@ struct Figures
     void NotePeak(const std::string& phase) { peakMb[phase] = std::max(peakMb[phase], g_peak.PhaseMb()); }
 };
 
+// Tab held down: the key-downs come at the keyboard's auto-repeat pace, and each one's latency runs to the end
+// of its real paint. The toolkit paints at the ticks of its frame clock (60 a second), so keys that came
+// faster than that would each wait for the next tick; the work is the key's handling and the paint itself.
+void PressTabs(CGridView* view, int& paints, const Clock::time_point& paintStart, Figures& figures)
+{
+    view->ClearSelection();
+    view->SetCurrentCell(2, 1);
+    PaintNow(view->GetSafeHwnd());
+    double latency = 0;
+    double work = 0;
+    auto nextKey = Clock::now() + kKeyRepeat;
+    for (int i = 0; i < kTabs; ++i) {
+        while (Clock::now() < nextKey) {
+            wxTheApp->Yield(true);
+            wxMilliSleep(1);
+        }
+        nextKey += kKeyRepeat;
+        CKeyMessageState keys(false, false, false);
+        paints = 0;
+        const auto key = Clock::now();
+        view->ProcessKeys(view, WM_KEYDOWN, VK_TAB, 1, 0);
+        work += Seconds(key);
+        RunUntilPainted(paints);
+        work += Seconds(paintStart);
+        latency += Seconds(key);
+    }
+    figures.tab.push_back(latency / kTabs);
+    figures.tabWork.push_back(work / kTabs);
+}
+
 void RunOnce(const std::string& path, const std::string& savePath, wxFrame* frame, CWnd& frameWnd,
-             Figures& figures)
+             Figures& figures, bool pressTabs)
 {
     auto doc = std::make_unique<CDoc>();
     g_peak.Reset();
@@ -151,24 +184,8 @@ void RunOnce(const std::string& path, const std::string& savePath, wxFrame* fram
         view->SelectRange(CGXRange(1, 0, 10, 0));
         view->OnCmdMsg(ID_EDIT_DELETE_ROW, CN_COMMAND, nullptr, nullptr);
     });
-    view->ClearSelection();
-    view->SetCurrentCell(2, 1);
-    PaintNow(view->GetSafeHwnd());
-    // The latency of a key includes the wait for the frame clock's next tick; the work is the key's handling
-    // and the paint itself.
-    const auto tabs = Clock::now();
-    double work = 0;
-    for (int i = 0; i < kTabs; ++i) {
-        CKeyMessageState keys(false, false, false);
-        paints = 0;
-        const auto key = Clock::now();
-        view->ProcessKeys(view, WM_KEYDOWN, VK_TAB, 1, 0);
-        work += Seconds(key);
-        RunUntilPainted(paints);
-        work += Seconds(paintStart);
-    }
-    figures.tab.push_back(Seconds(tabs) / kTabs);
-    figures.tabWork.push_back(work / kTabs);
+    if (pressTabs)
+        PressTabs(view, paints, paintStart, figures);
 
     delete view->GetSafeHwnd(); // the view goes with its window, before the document that owns the grid data
 }
@@ -197,7 +214,7 @@ int MeasureOne(std::size_t lines, int runs)
 
     Figures figures;
     for (int run = 0; run < runs; ++run)
-        RunOnce(path, savePath, frame, frameWnd, figures);
+        RunOnce(path, savePath, frame, frameWnd, figures, run == runs - 1); // Tab takes 30 s: once
 
     // wc -l on the same file, for scale
     std::vector<double> wc;

@@ -377,9 +377,12 @@ wxPen CGXGridWindow::GridLinePen(bool frozenBoundary) const
     const CGXGridParam* param = Param();
     const bool kitLines = param && param->GetGridLineMode() != 0;
     const wxPenStyle style = kitLines ? ToolkitPenStyle(param->GetGridLinePenStyle()) : wxPENSTYLE_SOLID;
-    if (frozenBoundary)
-        return wxPen(kFrozenBoundaryColour, 1, style == wxPENSTYLE_TRANSPARENT ? wxPENSTYLE_DOT : style);
-    return wxPen(kGridLineColour, 1, style);
+    wxPen pen = frozenBoundary ? wxPen(kFrozenBoundaryColour, 1, style == wxPENSTYLE_TRANSPARENT ? wxPENSTYLE_DOT : style)
+                               : wxPen(kGridLineColour, 1, style);
+    // Square ends: the dots look as with round ones, but cairo strokes each dot as a plain rectangle instead
+    // of a polygon round its ends, which took two thirds of a full repaint.
+    pen.SetCap(wxCAP_PROJECTING);
+    return pen;
 }
 
 wxPen CGXGridWindow::GetDefaultGridLinePen()
