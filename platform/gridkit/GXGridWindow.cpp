@@ -1,5 +1,6 @@
 #include "GXGridWindow.h"
 
+#include "GXCellRenderer.h"
 #include "GXClipboard.h"
 #include "GXGridParam.h"
 #include "GXGridView.h"
@@ -71,6 +72,7 @@ CGXGridWindow::CGXGridWindow(CGXGridView& view, wxWindow* parent, const wxPoint&
     SetColMinimalAcceptableWidth(0);
     SetDefaultCellOverflow(false); // overflowing text would be measured cell by cell
     SetDefaultCellAlignment(wxALIGN_LEFT, wxALIGN_CENTRE);
+    SetDefaultRenderer(new CGXCellRenderer); // the grid owns it
     SetGridFrozenBorderPenWidth(0); // the boundary is the grid line after the last frozen row or column
 
     Bind(wxEVT_KEY_DOWN, &CGXGridWindow::OnKey, this);
