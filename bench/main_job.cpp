@@ -1,8 +1,8 @@
 // The main job, measured on generated tables in a real window: open a file into a document, show it in a
 // grid view to the first complete paint, save it, insert a row, delete ten rows, and (in the last run) hold
-// Tab down for a thousand key-downs, each to its real paint. Run with no argument it measures 10,000, 100,000 and 1,000,000 lines, each
-// in a process of its own so that each size's peak memory is its own; with a line count it measures that
-// one size.
+// Tab down for a thousand key-downs, each to its real paint. Run with no argument it measures 10,000,
+// 100,000 and 1,000,000 lines, each in a process of its own so that each size's peak memory is its own; with
+// a line count it measures that one size.
 // Prints `NAME VALUE UNIT` lines, then a one-line summary. Needs a display (scripts/bench uses Xvfb).
 
 #include "BenchTable.h"
